@@ -1,0 +1,81 @@
+// Duredu generation: the curve families, their sampling, and the polyline that becomes one host
+// object. Everything but InsertDureduObject is free of host and window code.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "editions/editions.h"
+
+// The curve families, numbered in the order of the dialog's list.
+enum CurveType : int32_t {
+  Archimedean = 0,
+  Parabolic,
+  Hyperbolic,
+  Lituus,
+  Logarithmic,
+  Special1,
+  Special2,
+  Special3,
+  Special4,
+  Special5,
+  Special6,
+  Special7,
+  Special8,
+};
+
+// The decimal 3.14159 as a float (bit pattern 0x40490FD0), not pi: the sample angles are formed
+// from it, so a whole number of turns ends slightly short of a multiple of 2 pi.
+constexpr float kSamplePi = 3.14159f;
+
+// The most samples (turns times divisions) one spiral may have. The plug-in holds 20 bytes a
+// sample and the host at least as much again for its own vertices and faces, and it makes two
+// host calls a sample; a million samples keeps all of that near 50 MB and a few seconds inside a
+// 32-bit host, and is already far more than any spiral a person draws.
+constexpr int32_t kMaxSamples = 1000000;
+
+// The parameter block the dialog fills and the generator reads.
+struct DureduParams {
+  int32_t curveType;    // a CurveType; -1 after an OK with nothing selected
+  float a, b, c;        // the family's coefficients
+  float rise;           // y gained per radian
+  int32_t turns;
+  int32_t divisions;    // samples per turn
+  int32_t previewType;  // the preview frame shown; the generator never reads it
+};
+
+struct DureduPoint {
+  float x, y, z;
+};
+
+struct DureduSegment {
+  int32_t first, second;  // point indices k and k + 1
+};
+
+struct DureduPolyline {
+  std::vector<DureduPoint> points;
+  std::vector<DureduSegment> segments;
+};
+
+// The angle of sample i of a turn cut into `divisions`: (2i * kSamplePi) / divisions in double,
+// multiplication first, rounded to a float. divisions 0 gives NaN for i = 0, else an infinity.
+float SampleAngle(int32_t i, int32_t divisions);
+
+// The radius of family `type` at angle theta, evaluated in double and rounded to a float, with the
+// edition's formula and rounding steps. Types outside 0..11 take the Special8 formula. Nothing is
+// checked: NaN and infinities come back as IEEE arithmetic gives them.
+float CurveRadius(int32_t type, float theta, float a, float b, float c, Edition edition);
+
+// Samples the family of `params` into `polyline` (which it replaces): n = turns * divisions
+// samples k = 0..n at SampleAngle(k, divisions), lifted to (r cos, rise * theta, r sin), joined by
+// the segments (k, k + 1). A negative n gives an empty polyline; turns 0 gives the one point at 0.
+// Returns 1 when the polyline was built, 0 when the set cannot be built: divisions 0, more than
+// kMaxSamples samples, a point with a coordinate that is not finite, or no memory for the points.
+// On 0 the polyline is left empty. It never throws.
+int GenerateDuredu(const DureduParams& params, Edition edition, DureduPolyline* polyline);
+
+// Puts `polyline` into `document` as one new object through the bound host functions (hostFunctions
+// of plugin/): every point as a vertex, then every segment as a two-point face, then the object
+// into the document as its last object, made current. Returns 1 when the object was added, 0 when
+// the host created no object, in which case nothing else is called.
+int InsertDureduObject(void* document, const DureduPolyline& polyline);

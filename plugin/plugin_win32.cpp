@@ -1,0 +1,43 @@
+// The plug-in's Win32 side: binding the host's functions from its module.
+#include <windows.h>
+
+#include "plugin/plugin.h"
+
+HostFunctions hostFunctions;
+int hostFunctionsBound = 0;
+
+namespace {
+
+struct HostBinding {
+  const char* name;
+  HostProc HostFunctions::*slot;
+  bool englishOnly;
+};
+
+constexpr bool kEnglishOnlyBoth = false;
+constexpr bool kEnglishOnlyEnglishOnly = true;
+
+#define PELMORA_HOST_BINDING(name, editions, use) \
+  {#name, &HostFunctions::name, kEnglishOnly##editions},
+const HostBinding kHostBindings[] = {PELMORA_HOST_FUNCTION_LIST(PELMORA_HOST_BINDING)};
+#undef PELMORA_HOST_BINDING
+
+}  // namespace
+
+int BindHostFunctions(const char* hostModulePath, Edition edition) {
+  hostFunctionsBound = 0;
+  HMODULE module = LoadLibraryA(hostModulePath);
+  if (!module) return 0;
+  for (const HostBinding& binding : kHostBindings) {
+    if (binding.englishOnly && edition != English) continue;
+    FARPROC proc = GetProcAddress(module, binding.name);
+    if (!proc) {
+      FreeLibrary(module);
+      return 0;
+    }
+    hostFunctions.*binding.slot = reinterpret_cast<HostProc>(proc);
+  }
+  FreeLibrary(module);
+  hostFunctionsBound = 1;
+  return 1;
+}

@@ -1,0 +1,302 @@
+// The curve families, the sample angle and the polyline generator, natively and as a 32-bit
+// Windows program: both must agree with the same tables.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <iomanip>
+#include <limits>
+
+#include "duredu/duredu.h"
+
+namespace {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr double kQuarterTurn = 1.5707950592041016;  // SampleAngle(4, 16), kSamplePi / 2
+
+// Agreement to `digits` significant digits, the precision the reference values are given to.
+::testing::AssertionResult AgreesTo(int digits, double actual, double expected) {
+  if (expected == 0.0) {
+    if (actual == 0.0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << actual << " is not 0";
+  }
+  const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(expected))) - digits + 1);
+  if (std::fabs(actual - expected) <= unit / 2) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << std::setprecision(10) << actual << " differs from "
+                                       << expected << " at " << digits << " digits";
+}
+
+DureduParams DefaultParams() {
+  DureduParams params = {};
+  params.curveType = Archimedean;
+  params.a = 1.5f;
+  params.b = 1.2f;
+  params.c = 1.2f;
+  params.rise = 0.0f;
+  params.turns = 4;
+  params.divisions = 16;
+  return params;
+}
+
+TEST(SampleAngle, FormsTheAngleFromTheDecimalPiMultiplyingFirst) {
+  struct Case {
+    int32_t i, divisions;
+    double expected;
+  };
+  const Case cases[] = {
+      {0, 16, 0.0},
+      {4, 16, 1.5707950592041016},   // kSamplePi / 2, not pi / 2
+      {64, 16, 25.132720947265625},  // 8 kSamplePi, not 8 pi
+      {-4, 4, -6.2831802368164062},
+      {1, 3, 2.0943934917449951},
+      {kMaxSamples, 1, 6283180.0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SampleAngle(c.i, c.divisions), static_cast<float>(c.expected))
+        << c.i << "/" << c.divisions;
+  }
+  uint32_t bits;
+  std::memcpy(&bits, &kSamplePi, sizeof bits);
+  EXPECT_EQ(bits, 0x40490FD0u);
+}
+
+TEST(SampleAngle, DividesByZeroDivisionsAsIeeeArithmeticDoes) {
+  EXPECT_TRUE(std::isnan(SampleAngle(0, 0)));
+  EXPECT_EQ(SampleAngle(1, 0), kInfinity);
+  EXPECT_EQ(SampleAngle(-1, 0), -kInfinity);
+}
+
+// r for a = 1.5, b = c = 1.2 at three angles, in both editions, computed independently from the
+// formulas with each edition's rounding steps. The editions differ in their last digits for the
+// families whose function arguments and results the English edition rounds.
+struct RadiusCase {
+  double theta;
+  int32_t type;
+  double japanese, english;
+};
+
+const RadiusCase kRadiusCases[] = {
+    {0.0, Archimedean, 3, 3},
+    {0.0, Parabolic, 2.84316778, 2.84316778},
+    {0.0, Hyperbolic, 2.45000005, 2.45000005},
+    {0.0, Lituus, 2.45000005, 2.45000005},
+    {0.0, Logarithmic, 1.95204926, 1.95204926},
+    {0.0, Special1, 1.86684728, 1.86684716},
+    {0.0, Special2, 1.20524061, 1.20524061},
+    {0.0, Special3, 0, 0},
+    {0.0, Special4, 1.47348249, 1.47348249},
+    {0.0, Special5, 9.42722034, 9.4272213},
+    {0.0, Special6, 0, 0},
+    {0.0, Special7, 0, 0},
+    {0.0, Special8, 0, 0},
+    {kQuarterTurn, Archimedean, 5.35619259, 5.35619259},
+    {kQuarterTurn, Parabolic, 3.69685578, 3.69685602},
+    {kQuarterTurn, Hyperbolic, 1.7413609, 1.7413609},
+    {kQuarterTurn, Lituus, 1.81141794, 1.81141794},
+    {kQuarterTurn, Logarithmic, 3.69057512, 3.69057536},
+    {kQuarterTurn, Special1, 5.09584951, 5.09584904},
+    {kQuarterTurn, Special2, 0.44153583, 0.44153583},
+    {kQuarterTurn, Special3, 5.06830454, 5.06830454},
+    {kQuarterTurn, Special4, 2.72870159, 2.72870159},
+    {kQuarterTurn, Special5, 2.67183733, 2.67183757},
+    {kQuarterTurn, Special6, 4.45552349, 1.25331366},
+    {kQuarterTurn, Special7, 4.9267621, 0.392698765},
+    {kQuarterTurn, Special8, 4.06809521, 7.14159012},
+    {2.7488913536071777, Archimedean, 7.12333727, 7.12333727},
+    {2.7488913536071777, Parabolic, 4.18077278, 4.18077278},
+    {2.7488913536071777, Hyperbolic, 1.57985353, 1.57985353},
+    {2.7488913536071777, Lituus, 1.7248466, 1.7248466},
+    {2.7488913536071777, Logarithmic, 5.95040512, 5.95040512},
+    {2.7488913536071777, Special1, 7.79581499, 7.79581451},
+    {2.7488913536071777, Special2, 0.288616389, 0.288616389},
+    {2.7488913536071777, Special3, 4.30298281, 4.30298281},
+    {2.7488913536071777, Special4, 3.26015234, 3.26015234},
+    {2.7488913536071777, Special5, 2.2921524, 2.29215217},
+    {2.7488913536071777, Special6, 2.45337224, 1.65797806},
+    {2.7488913536071777, Special7, 2.76896071, 0.812635779},
+    {2.7488913536071777, Special8, 3.84175944, 7.0285244},
+};
+
+TEST(CurveRadius, EveryFamilyInBothEditions) {
+  for (const RadiusCase& c : kRadiusCases) {
+    const float theta = static_cast<float>(c.theta);
+    EXPECT_TRUE(AgreesTo(8, CurveRadius(c.type, theta, 1.5f, 1.2f, 1.2f, Japanese), c.japanese))
+        << "Japanese type " << c.type << " at " << c.theta;
+    EXPECT_TRUE(AgreesTo(8, CurveRadius(c.type, theta, 1.5f, 1.2f, 1.2f, English), c.english))
+        << "English type " << c.type << " at " << c.theta;
+  }
+}
+
+TEST(CurveRadius, TypesBeyondElevenTakeTheSpecial8Formula) {
+  const float theta = static_cast<float>(kQuarterTurn);
+  for (Edition edition : {Japanese, English}) {
+    const float special8 = CurveRadius(Special8, theta, 1.5f, 1.2f, 1.2f, edition);
+    for (int32_t type : {13, 99, -1}) {
+      EXPECT_EQ(CurveRadius(type, theta, 1.5f, 1.2f, 1.2f, edition), special8) << type;
+    }
+  }
+}
+
+TEST(CurveRadius, EnglishSpecial6To8IgnoreTheCoefficients) {
+  const float theta = static_cast<float>(kQuarterTurn);
+  for (int32_t type : {Special6, Special7, Special8}) {
+    const float r = CurveRadius(type, theta, 1.5f, 1.2f, 1.2f, English);
+    EXPECT_EQ(CurveRadius(type, theta, -7.0f, 0.0f, 300.0f, English), r) << type;
+    EXPECT_EQ(CurveRadius(type, theta, NAN, NAN, NAN, English), r) << type;
+  }
+}
+
+TEST(CurveRadius, PassesNanAndInfinitiesThrough) {
+  for (Edition edition : {Japanese, English}) {
+    // The square root of a negative theta + b.
+    EXPECT_TRUE(std::isnan(CurveRadius(Parabolic, 0.0f, 1.5f, -5.0f, 1.2f, edition)));
+    // ln(0) with a positive a.
+    EXPECT_EQ(CurveRadius(Special4, 0.0f, 1.5f, 0.0f, 1.2f, edition), -kInfinity);
+    // A division by a zero theta + b.
+    EXPECT_EQ(CurveRadius(Hyperbolic, 0.0f, 1.5f, 0.0f, 1.2f, edition), kInfinity);
+    // ln(1) = 0 in the divisor.
+    EXPECT_EQ(CurveRadius(Special5, 0.0f, 1.5f, 1.0f, 0.0f, edition), kInfinity);
+    // Sine of an infinite angle.
+    EXPECT_TRUE(std::isnan(CurveRadius(Special3, kInfinity, 1.5f, 1.0f, 1.2f, edition)));
+    // A zero to a negative power.
+    EXPECT_TRUE(std::isinf(CurveRadius(Special1, 0.0f, 1.5f, 0.0f, -1.0f, edition)));
+  }
+}
+
+TEST(GenerateDuredu, TheDefaultSpiralLiesFlatWithSixtyFiveVertices) {
+  for (Edition edition : {Japanese, English}) {
+    DureduPolyline polyline;
+    ASSERT_EQ(GenerateDuredu(DefaultParams(), edition, &polyline), 1);
+    ASSERT_EQ(polyline.points.size(), 65u);
+    ASSERT_EQ(polyline.segments.size(), 64u);
+    for (size_t k = 0; k < polyline.segments.size(); ++k) {
+      EXPECT_EQ(polyline.segments[k].first, static_cast<int32_t>(k));
+      EXPECT_EQ(polyline.segments[k].second, static_cast<int32_t>(k + 1));
+    }
+    for (const DureduPoint& point : polyline.points) EXPECT_EQ(point.y, 0.0f);
+    EXPECT_TRUE(AgreesTo(8, polyline.points[0].x, 3.0));
+    EXPECT_EQ(polyline.points[0].z, 0.0f);
+    // A quarter turn at kSamplePi / 2 lands just off the z axis.
+    EXPECT_TRUE(AgreesTo(8, polyline.points[4].z, 5.3561926));
+    EXPECT_TRUE(AgreesTo(3, polyline.points[4].x, 6.79e-6));
+    EXPECT_TRUE(AgreesTo(8, polyline.points[64].x, 40.699081));
+    EXPECT_TRUE(AgreesTo(3, polyline.points[64].z, -0.000825));
+  }
+}
+
+TEST(GenerateDuredu, RiseOneClimbsByTheAngle) {
+  DureduParams params = DefaultParams();
+  params.rise = 1.0f;
+  DureduPolyline polyline;
+  ASSERT_EQ(GenerateDuredu(params, Japanese, &polyline), 1);
+  for (int32_t k = 0; k <= 64; ++k) EXPECT_EQ(polyline.points[k].y, SampleAngle(k, 16)) << k;
+  EXPECT_TRUE(AgreesTo(8, polyline.points[64].y, 25.132721));
+}
+
+TEST(GenerateDuredu, SampleCountsFromTurnsAndDivisions) {
+  struct Case {
+    int32_t turns, divisions;
+    size_t points, segments;
+  };
+  const Case cases[] = {
+      {0, 16, 1, 0},   // one vertex at theta 0
+      {4, -16, 0, 0},  // a negative count: an empty object
+      {-4, 16, 0, 0},
+      {-1, -4, 5, 4},  // a positive count from two negatives
+      {1, 1, 2, 1},
+  };
+  for (const Case& c : cases) {
+    DureduParams params = DefaultParams();
+    params.turns = c.turns;
+    params.divisions = c.divisions;
+    DureduPolyline polyline;
+    ASSERT_EQ(GenerateDuredu(params, English, &polyline), 1) << c.turns << "x" << c.divisions;
+    EXPECT_EQ(polyline.points.size(), c.points) << c.turns << "x" << c.divisions;
+    EXPECT_EQ(polyline.segments.size(), c.segments) << c.turns << "x" << c.divisions;
+  }
+}
+
+TEST(GenerateDuredu, NegativeTurnsAndDivisionsWindTheOtherWay) {
+  DureduParams params = DefaultParams();
+  params.turns = -1;
+  params.divisions = -4;
+  DureduPolyline polyline;
+  ASSERT_EQ(GenerateDuredu(params, Japanese, &polyline), 1);
+  const double pi = kSamplePi;
+  const double angles[] = {0, -pi / 2, -pi, -3 * pi / 2, -2 * pi};
+  for (int k = 0; k < 5; ++k) {
+    const float theta = SampleAngle(k, -4);
+    EXPECT_TRUE(AgreesTo(8, theta, angles[k])) << k;
+    const double r = CurveRadius(Archimedean, theta, 1.5f, 1.2f, 1.2f, Japanese);
+    EXPECT_EQ(polyline.points[k].x, static_cast<float>(r * std::cos(double{theta}))) << k;
+    EXPECT_EQ(polyline.points[k].z, static_cast<float>(r * std::sin(double{theta}))) << k;
+  }
+}
+
+TEST(GenerateDuredu, EnglishSpecial6To8DoNotChangeWithTheCoefficients) {
+  for (int32_t type : {Special6, Special7, Special8}) {
+    DureduParams params = DefaultParams();
+    params.curveType = type;
+    DureduPolyline reference, changed;
+    ASSERT_EQ(GenerateDuredu(params, English, &reference), 1);
+    params.a = -3.0f;
+    params.b = 40.0f;
+    params.c = 0.25f;
+    ASSERT_EQ(GenerateDuredu(params, English, &changed), 1);
+    ASSERT_EQ(changed.points.size(), reference.points.size());
+    for (size_t k = 0; k < reference.points.size(); ++k) {
+      EXPECT_EQ(changed.points[k].x, reference.points[k].x);
+      EXPECT_EQ(changed.points[k].z, reference.points[k].z);
+    }
+  }
+}
+
+TEST(GenerateDuredu, RefusesWhatCannotBeBuilt) {
+  struct Case {
+    const char* what;
+    int32_t curveType;
+    float b;
+    float rise;
+    int32_t turns, divisions;
+  };
+  const Case cases[] = {
+      {"divisions 0", Archimedean, 1.2f, 0.0f, 4, 0},
+      {"divisions 0 and turns 0", Archimedean, 1.2f, 0.0f, 0, 0},
+      {"one sample past the bound", Archimedean, 1.2f, 0.0f, kMaxSamples + 1, 1},
+      {"a product that overflows 32 bits to 0", Archimedean, 1.2f, 0.0f, 65536, 65536},
+      {"a product that overflows 32 bits to a small count", Archimedean, 1.2f, 0.0f, 65537, 65536},
+      {"the largest counts", Archimedean, 1.2f, 0.0f, INT32_MAX, INT32_MAX},
+      {"a square root of a negative theta + b", Parabolic, -5.0f, 0.0f, 4, 16},
+      {"ln(0) at theta 0", Special4, 0.0f, 0.0f, 4, 16},
+      {"an infinite rise", Archimedean, 1.2f, kInfinity, 4, 16},
+      {"an infinite rise with only the point at 0", Archimedean, 1.2f, kInfinity, 0, 16},
+  };
+  for (const Case& c : cases) {
+    DureduParams params = DefaultParams();
+    params.curveType = c.curveType;
+    params.b = c.b;
+    params.rise = c.rise;
+    params.turns = c.turns;
+    params.divisions = c.divisions;
+    for (Edition edition : {Japanese, English}) {
+      DureduPolyline polyline;
+      polyline.points.push_back({1, 2, 3});
+      EXPECT_EQ(GenerateDuredu(params, edition, &polyline), 0) << c.what;
+      EXPECT_TRUE(polyline.points.empty()) << c.what;
+      EXPECT_TRUE(polyline.segments.empty()) << c.what;
+    }
+  }
+}
+
+TEST(GenerateDuredu, BuildsUpToTheBound) {
+  DureduParams params = DefaultParams();
+  params.turns = kMaxSamples / 16;
+  params.divisions = 16;
+  DureduPolyline polyline;
+  ASSERT_EQ(GenerateDuredu(params, English, &polyline), 1);
+  EXPECT_EQ(polyline.points.size(), static_cast<size_t>(kMaxSamples) + 1);
+  EXPECT_EQ(polyline.segments.size(), static_cast<size_t>(kMaxSamples));
+  EXPECT_EQ(polyline.segments.back().second, kMaxSamples);
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+# Sourced: starts a virtual X display for Windows programs under Wine, unless one is set, and
+# stops it when the sourcing shell exits.
+if [ -z "${DISPLAY:-}" ]; then
+  for number in $(seq 90 140); do
+    [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ] || break
+  done
+  Xvfb ":${number}" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  pelmora_xvfb=$!
+  trap 'kill $pelmora_xvfb 2>/dev/null || true' EXIT
+  export DISPLAY=":${number}"
+  for _ in $(seq 50); do
+    [ -e "/tmp/.X11-unix/X${number}" ] && break
+    sleep 0.1
+  done
+fi
