@@ -1,0 +1,38 @@
+// The parameter dialog: the decimal text rules of its fields, and the dialog procedure that fills
+// dureduParams from template 101 and shows frame previewType of bitmap 1030.
+#pragma once
+
+#include <cstdint>
+
+#include "duredu/duredu.h"
+
+// Resource identifiers of the dialog template and the preview strip in the plug-in's module.
+constexpr int kParameterDialogId = 101;
+constexpr int kPreviewStripId = 1030;
+
+// The one parameter block: every field 0 when the library is loaded; the dialog writes it, the
+// create command reads it.
+extern DureduParams dureduParams;
+
+// The decimal-text-to-float rule of the a, b, c and rise fields: leading ASCII white space
+// skipped, then the longest prefix of the form [+-] digits [. digits] [(e|E) [+-] digits] (at
+// least one digit before or after the point; the full stop is the point whatever the locale),
+// converted to the nearest double and then the nearest float. Text that does not begin with a
+// number gives 0; a number beyond the float range gives an infinity of its sign.
+float ReadDecimalFloat(const char* text);
+
+// The decimal-text-to-integer rule of the turns and divisions fields: leading ASCII white space
+// skipped, an optional sign and the longest run of digits after it. Without a digit the result
+// is 0; a number beyond the signed 32-bit range gives the nearer 32-bit bound.
+int32_t ReadDecimalInteger(const char* text);
+
+// The dialog procedure of template 101, in the platform's form (window, message, word parameter,
+// long parameter), with the window handle as an opaque pointer so that this header stays free of
+// Windows headers.
+#if defined(_WIN32)
+#define PELMORA_DIALOG_CALL __stdcall
+#else
+#define PELMORA_DIALOG_CALL
+#endif
+intptr_t PELMORA_DIALOG_CALL ParameterDialogProc(void* dialog, uint32_t message,
+                                                 uintptr_t wordParam, intptr_t longParam);
