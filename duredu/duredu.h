@@ -74,6 +74,11 @@ float CurveRadius(int32_t type, float theta, float a, float b, float c, Edition 
 // On 0 the polyline is left empty. It never throws.
 int GenerateDuredu(const DureduParams& params, Edition edition, DureduPolyline* polyline);
 
+// Whether GenerateDuredu would build `params`: 1 when it would, 0 when it would refuse them.
+// Evaluates every sample as the generator does, without keeping any, so that the dialog can keep
+// a set the generator refuses from ever reaching the host.
+int CheckDureduParams(const DureduParams& params, Edition edition);
+
 // Puts `polyline` into `document` as one new object through the bound host functions (hostFunctions
 // of plugin/): every point as a vertex, then every segment as a two-point face, then the object
 // into the document as its last object, made current. Returns 1 when the object was added, 0 when

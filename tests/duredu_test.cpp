@@ -210,6 +210,7 @@ TEST(GenerateDuredu, SampleCountsFromTurnsAndDivisions) {
     params.turns = c.turns;
     params.divisions = c.divisions;
     DureduPolyline polyline;
+    EXPECT_EQ(CheckDureduParams(params, English), 1) << c.turns << "x" << c.divisions;
     ASSERT_EQ(GenerateDuredu(params, English, &polyline), 1) << c.turns << "x" << c.divisions;
     EXPECT_EQ(polyline.points.size(), c.points) << c.turns << "x" << c.divisions;
     EXPECT_EQ(polyline.segments.size(), c.segments) << c.turns << "x" << c.divisions;
@@ -281,6 +282,7 @@ TEST(GenerateDuredu, RefusesWhatCannotBeBuilt) {
     for (Edition edition : {Japanese, English}) {
       DureduPolyline polyline;
       polyline.points.push_back({1, 2, 3});
+      EXPECT_EQ(CheckDureduParams(params, edition), 0) << c.what;
       EXPECT_EQ(GenerateDuredu(params, edition, &polyline), 0) << c.what;
       EXPECT_TRUE(polyline.points.empty()) << c.what;
       EXPECT_TRUE(polyline.segments.empty()) << c.what;
