@@ -4,9 +4,7 @@
 namespace {
 
 // Counts the binding list's names that an edition binds; EnglishOnly names only count in English.
-constexpr int kBoth = 1;
-constexpr int kEnglishOnly = 0;
-#define PELMORA_COUNT_JAPANESE(name, editions, use) +k##editions
+#define PELMORA_COUNT_JAPANESE(name, editions, use) +int{kJapaneseBinds##editions}
 #define PELMORA_COUNT_ALL(name, editions, use) +1
 constexpr int kJapaneseHostFunctionCount = 0 PELMORA_HOST_FUNCTION_LIST(PELMORA_COUNT_JAPANESE);
 constexpr int kEnglishHostFunctionCount = 0 PELMORA_HOST_FUNCTION_LIST(PELMORA_COUNT_ALL);

@@ -47,7 +47,10 @@ constexpr Edition kBuildEdition = English;
 //             newer host interface has them.
 //   use       Called: the create command calls it; Bound: only looked up, so that a host
 //             lacking it is refused at MQInit.
-// The plug-in's table of pointers and the stand-in host's exports are both made from this list.
+// The plug-in's table of pointers and the stand-in host's exports are both made from this list;
+// kJapaneseBinds##editions tells whether the Japanese edition binds a name.
+constexpr bool kJapaneseBindsBoth = true;
+constexpr bool kJapaneseBindsEnglishOnly = false;
 #define PELMORA_HOST_FUNCTION_LIST(X)           \
   X(MQ_GetWindowHandle, Both, Called)           \
   X(MQ_CreateObject, Both, Called)              \

@@ -11,14 +11,11 @@ namespace {
 struct HostBinding {
   const char* name;
   HostProc HostFunctions::*slot;
-  bool englishOnly;
+  bool japaneseBinds;
 };
 
-constexpr bool kEnglishOnlyBoth = false;
-constexpr bool kEnglishOnlyEnglishOnly = true;
-
 #define PELMORA_HOST_BINDING(name, editions, use) \
-  {#name, &HostFunctions::name, kEnglishOnly##editions},
+  {#name, &HostFunctions::name, kJapaneseBinds##editions},
 const HostBinding kHostBindings[] = {PELMORA_HOST_FUNCTION_LIST(PELMORA_HOST_BINDING)};
 #undef PELMORA_HOST_BINDING
 
@@ -29,7 +26,7 @@ int BindHostFunctions(const char* hostModulePath, Edition edition) {
   HMODULE module = LoadLibraryA(hostModulePath);
   if (!module) return 0;
   for (const HostBinding& binding : kHostBindings) {
-    if (binding.englishOnly && edition != English) continue;
+    if (edition == Japanese && !binding.japaneseBinds) continue;
     FARPROC proc = GetProcAddress(module, binding.name);
     if (!proc) {
       FreeLibrary(module);

@@ -21,10 +21,10 @@ std::string OwnModulePath() {
 struct Slot {
   const char* name;
   HostProc HostFunctions::*slot;
-  bool englishOnly;
+  bool japaneseBinds;
 };
 
-#define TEST_SLOT(name, editions, use) {#name, &HostFunctions::name, #editions[0] == 'E'},
+#define TEST_SLOT(name, editions, use) {#name, &HostFunctions::name, kJapaneseBinds##editions},
 const Slot kSlots[] = {PELMORA_HOST_FUNCTION_LIST(TEST_SLOT)};
 #undef TEST_SLOT
 
@@ -43,7 +43,7 @@ TEST_F(HostBinding, BindsEveryNameOfTheEditionFromTheStandinHost) {
     EXPECT_EQ(hostFunctionsBound, 1);
     int bound = 0;
     for (const Slot& slot : kSlots) {
-      const bool expected = edition == English || !slot.englishOnly;
+      const bool expected = edition == English || slot.japaneseBinds;
       EXPECT_EQ(hostFunctions.*slot.slot != nullptr, expected) << slot.name;
       bound += hostFunctions.*slot.slot != nullptr;
     }
@@ -66,7 +66,7 @@ TEST_F(HostBinding, StopsAtTheFirstMissingNameAndReleasesTheModule) {
     bool beforeMissing = true;
     for (const Slot& slot : kSlots) {
       if (std::string(slot.name) == "MQObj_GetFaceCount") beforeMissing = false;
-      const bool looked = beforeMissing && (edition == English || !slot.englishOnly);
+      const bool looked = beforeMissing && (edition == English || slot.japaneseBinds);
       EXPECT_EQ(hostFunctions.*slot.slot != nullptr, looked) << slot.name;
     }
   }
