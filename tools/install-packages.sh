@@ -16,12 +16,23 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-echo "installing: ${missing[*]}"
-"${sudo[@]}" dpkg --add-architecture i386
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-  "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "installing: ${missing[*]}"
+  "${sudo[@]}" dpkg --add-architecture i386
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null
+fi
+
+# Locales the tests set in the process (de_DE: a decimal comma), generated when missing.
+generated_locales=(de_DE.UTF-8)
+for name in "${generated_locales[@]}"; do
+  short=$(echo "$name" | sed 's/UTF-8/utf8/')
+  if ! locale -a 2>/dev/null | grep -qx "$short"; then
+    "${sudo[@]}" sed -i "s/^# *\($name .*\)/\1/" /etc/locale.gen
+    "${sudo[@]}" locale-gen >/dev/null
+  fi
+done
