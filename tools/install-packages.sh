@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-tidy
   g++-mingw-w64-i686 wine wine32:i386 xvfb xauth
   libgtest-dev googletest libbenchmark-dev
-  libcairo2-dev fonts-dejavu-core fonts-ipafont-gothic locales
+  libcairo2-dev pkgconf fonts-dejavu-core fonts-ipafont-gothic locales
 )
 
 missing=()
@@ -27,8 +27,9 @@ if [ ${#missing[@]} -ne 0 ]; then
     "${missing[@]}" >/dev/null
 fi
 
-# Locales the tests set in the process (de_DE: a decimal comma), generated when missing.
-generated_locales=(de_DE.UTF-8)
+# Locales the tests set in the process (de_DE: a decimal comma) or run Wine under (ja_JP: the
+# Japanese edition on code page 932), generated when missing.
+generated_locales=(de_DE.UTF-8 ja_JP.UTF-8)
 for name in "${generated_locales[@]}"; do
   short=$(echo "$name" | sed 's/UTF-8/utf8/')
   if ! locale -a 2>/dev/null | grep -qx "$short"; then

@@ -1,12 +1,36 @@
-// The Wavefront OBJ writer of the project's tools.
+// The Wavefront OBJ writer of the project's tools and of the stand-in host.
 #include "tools/obj_writer.h"
 
-int WriteObj(std::FILE* file, const DureduPolyline& polyline) {
-  for (const DureduPoint& point : polyline.points) {
-    if (std::fprintf(file, "v %.9g %.9g %.9g\n", point.x, point.y, point.z) < 0) return 0;
+#include <cinttypes>
+#include <vector>
+
+int WriteObjLines(std::FILE* file, const float* coordinates, size_t pointCount,
+                  const int32_t* pairs, size_t pairCount) {
+  for (size_t i = 0; i < pointCount; ++i) {
+    const float* point = coordinates + 3 * i;
+    if (std::fprintf(file, "v %.9g %.9g %.9g\n", point[0], point[1], point[2]) < 0) return 0;
   }
-  for (const DureduSegment& segment : polyline.segments) {
-    if (std::fprintf(file, "l %d %d\n", segment.first + 1, segment.second + 1) < 0) return 0;
+  for (size_t i = 0; i < pairCount; ++i) {
+    const int32_t* pair = pairs + 2 * i;
+    if (std::fprintf(file, "l %" PRId64 " %" PRId64 "\n", int64_t{pair[0]} + 1,
+                     int64_t{pair[1]} + 1) < 0) {
+      return 0;
+    }
   }
   return std::fflush(file) == 0;
+}
+
+int WriteObj(std::FILE* file, const DureduPolyline& polyline) {
+  std::vector<float> coordinates;
+  coordinates.reserve(polyline.points.size() * 3);
+  for (const DureduPoint& point : polyline.points) {
+    coordinates.insert(coordinates.end(), {point.x, point.y, point.z});
+  }
+  std::vector<int32_t> pairs;
+  pairs.reserve(polyline.segments.size() * 2);
+  for (const DureduSegment& segment : polyline.segments) {
+    pairs.insert(pairs.end(), {segment.first, segment.second});
+  }
+  return WriteObjLines(file, coordinates.data(), polyline.points.size(), pairs.data(),
+                       polyline.segments.size());
 }
