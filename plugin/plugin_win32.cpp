@@ -1,4 +1,5 @@
-// The plug-in's Win32 side: binding the host's functions from its module.
+// The plug-in's Win32 side: the load notification, binding the host's functions from its
+// module, and the create command.
 #include <windows.h>
 
 #include "plugin/plugin.h"
@@ -37,4 +38,20 @@ int BindHostFunctions(const char* hostModulePath, Edition edition) {
   FreeLibrary(module);
   hostFunctionsBound = 1;
   return 1;
+}
+
+void* moduleInstance = nullptr;
+
+// The loader's notification: the handle is the same at every call, so storing it at each one
+// keeps it right whichever comes first.
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
+  (void)reason;
+  (void)reserved;
+  moduleInstance = instance;
+  return TRUE;
+}
+
+int32_t InitPlugIn(const char* hostModulePath, Edition edition) {
+  if (!hostModulePath) return 0;
+  return BindHostFunctions(hostModulePath, edition);
 }
