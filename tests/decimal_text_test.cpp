@@ -112,6 +112,10 @@ const FloatCase kFloatCases[] = {
     // to the text itself would be 1 + 2^-23.
     {"1.000000059604644776257986737988403547205962240695953369140625", BitsOf(1.0f)},
     {"1.0000000596046448", BitsOf(1.0f)},
+    // Halfway between the doubles 1 + 3 * 2^-24 - 2^-52 and 1 + 3 * 2^-24, the even one: the
+    // tie goes up to the double that is itself halfway between two floats, and on to the even
+    // float 1 + 2^-22; a tie taken downwards would end at 1 + 2^-23.
+    {"1.00000017881393421514957253748434595763683319091796875", 0x3F800002u},
     {"1.00000006", 0x3F800001u},
     {"16777217", BitsOf(16777216.0f)},
     {"16777219", BitsOf(16777220.0f)},

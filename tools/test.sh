@@ -11,4 +11,5 @@ source tools/virtual-display.sh
 status=0
 ctest --test-dir build/native --output-on-failure -j "$(nproc)" || status=1
 ctest --test-dir build/win32 --output-on-failure -j "$(nproc)" || status=1
+bash tools/fuzz.sh 60 || status=1
 exit $status

@@ -1,0 +1,88 @@
+// Fuzz target: GenerateDuredu and CheckDureduParams on arbitrary parameter blocks of both
+// editions. Both must agree; the set must be refused exactly when divisions is 0, the 64-bit
+// sample count is above kMaxSamples or a point is not finite, recomputed here; otherwise the
+// polyline holds n + 1 finite points (none for a negative n) and the n segments (k, k + 1).
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "duredu/duredu.h"
+
+namespace {
+
+// Sets with more samples than this are generated only at the bound kMaxSamples itself; above it
+// the count alone decides, so that all other inputs run in well under a millisecond.
+constexpr int64_t kLargestGenerated = 4096;
+
+// Sample k as the generator must place it: r cos, rise theta, r sin, each in double and then a
+// float; the English edition rounds cos and sin to floats first.
+void ExpectedPoint(const DureduParams& params, Edition edition, int32_t k, float point[3]) {
+  const float theta = SampleAngle(k, params.divisions);
+  const float r = CurveRadius(params.curveType, theta, params.a, params.b, params.c, edition);
+  double along = std::cos(static_cast<double>(theta));
+  double across = std::sin(static_cast<double>(theta));
+  if (edition == English) {
+    along = static_cast<float>(along);
+    across = static_cast<float>(across);
+  }
+  point[0] = static_cast<float>(static_cast<double>(r) * along);
+  point[1] = static_cast<float>(static_cast<double>(params.rise) * static_cast<double>(theta));
+  point[2] = static_cast<float>(static_cast<double>(r) * across);
+}
+
+bool SameBits(float left, float right) { return std::memcmp(&left, &right, sizeof left) == 0; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  DureduParams params;
+  if (size < sizeof params + 1) return -1;
+  std::memcpy(&params, data, sizeof params);
+  const Edition edition = (data[sizeof params] & 1) != 0 ? English : Japanese;
+
+  const int64_t samples = static_cast<int64_t>(params.turns) * params.divisions;
+  const bool countRefused = params.divisions == 0 || samples > kMaxSamples;
+  if (!countRefused && samples > kLargestGenerated && samples != kMaxSamples) return -1;
+
+  DureduPolyline polyline;
+  polyline.points.resize(3);  // must be replaced, whatever the result
+  const int generated = GenerateDuredu(params, edition, &polyline);
+  const int checked = CheckDureduParams(params, edition);
+  if (generated != checked) __builtin_trap();
+  if (generated != 0 && generated != 1) __builtin_trap();
+
+  if (countRefused) {
+    if (generated != 0 || !polyline.points.empty() || !polyline.segments.empty()) __builtin_trap();
+    return 0;
+  }
+
+  const int64_t pointCount = samples < 0 ? 0 : samples + 1;
+  bool allFinite = true;
+  for (int32_t k = 0; k < pointCount && allFinite; ++k) {
+    float point[3];
+    ExpectedPoint(params, edition, k, point);
+    allFinite = std::isfinite(point[0]) && std::isfinite(point[1]) && std::isfinite(point[2]);
+  }
+  if (!allFinite) {
+    if (generated != 0 || !polyline.points.empty() || !polyline.segments.empty()) __builtin_trap();
+    return 0;
+  }
+
+  if (generated != 1) __builtin_trap();
+  if (static_cast<int64_t>(polyline.points.size()) != pointCount) __builtin_trap();
+  const int64_t segmentCount = samples < 0 ? 0 : samples;
+  if (static_cast<int64_t>(polyline.segments.size()) != segmentCount) __builtin_trap();
+  for (int32_t k = 0; k < pointCount; ++k) {
+    float point[3];
+    ExpectedPoint(params, edition, k, point);
+    const DureduPoint& got = polyline.points[static_cast<size_t>(k)];
+    if (!SameBits(got.x, point[0]) || !SameBits(got.y, point[1]) || !SameBits(got.z, point[2])) {
+      __builtin_trap();
+    }
+  }
+  for (int32_t k = 0; k < segmentCount; ++k) {
+    const DureduSegment& segment = polyline.segments[static_cast<size_t>(k)];
+    if (segment.first != k || segment.second != k + 1) __builtin_trap();
+  }
+  return 0;
+}
