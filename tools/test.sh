@@ -7,9 +7,16 @@ cd "$(dirname "$0")/.."
 bash tools/install-packages.sh
 bash tools/build.sh -DPELMORA_WERROR=ON
 
+# The native tree once more, with AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all"
+cmake -S . -B build/sanitize -G Ninja -DPELMORA_WERROR=ON "-DCMAKE_C_FLAGS=$sanitize" \
+  "-DCMAKE_CXX_FLAGS=$sanitize" >/dev/null
+cmake --build build/sanitize
+
 source tools/virtual-display.sh
 status=0
 ctest --test-dir build/native --output-on-failure -j "$(nproc)" || status=1
 ctest --test-dir build/win32 --output-on-failure -j "$(nproc)" || status=1
+ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)" || status=1
 bash tools/fuzz.sh 60 || status=1
 exit $status
