@@ -15,6 +15,7 @@ cmake --build build/sanitize
 
 source tools/virtual-display.sh
 status=0
+bash tools/static-checks.sh || status=1
 ctest --test-dir build/native --output-on-failure -j "$(nproc)" || status=1
 ctest --test-dir build/win32 --output-on-failure -j "$(nproc)" || status=1
 ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)" || status=1
