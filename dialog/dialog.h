@@ -2,13 +2,34 @@
 // dureduParams from template 101 and shows frame previewType of bitmap 1030.
 #pragma once
 
+// The identifiers of template 101's controls that the dialog procedure uses, as macros so that
+// the resource script (which includes this header and reads only its directives) takes the same
+// values: the six fields and the curve list.
+#define PELMORA_FIELD_A 1000
+#define PELMORA_FIELD_TURNS 1001
+#define PELMORA_FIELD_B 1002
+#define PELMORA_FIELD_DIVISIONS 1003
+#define PELMORA_FIELD_C 1004
+#define PELMORA_CURVE_LIST 1005
+#define PELMORA_FIELD_RISE 1006
+#define PELMORA_PARAMETER_DIALOG 101
+
+#if !defined(RC_INVOKED)
 #include <cstdint>
 
 #include "duredu/duredu.h"
 
 // Resource identifiers of the dialog template and the preview strip in the plug-in's module.
-constexpr int kParameterDialogId = 101;
+constexpr int kParameterDialogId = PELMORA_PARAMETER_DIALOG;
 constexpr int kPreviewStripId = 1030;
+
+constexpr int kFieldA = PELMORA_FIELD_A;
+constexpr int kFieldB = PELMORA_FIELD_B;
+constexpr int kFieldC = PELMORA_FIELD_C;
+constexpr int kFieldRise = PELMORA_FIELD_RISE;
+constexpr int kFieldTurns = PELMORA_FIELD_TURNS;
+constexpr int kFieldDivisions = PELMORA_FIELD_DIVISIONS;
+constexpr int kCurveList = PELMORA_CURVE_LIST;
 
 // The one parameter block: every field 0 when the library is loaded; the dialog writes it, the
 // create command reads it.
@@ -36,3 +57,4 @@ int32_t ReadDecimalInteger(const char* text);
 #endif
 intptr_t PELMORA_DIALOG_CALL ParameterDialogProc(void* dialog, uint32_t message,
                                                  uintptr_t wordParam, intptr_t longParam);
+#endif

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-tidy
   g++-mingw-w64-i686 wine wine32:i386 xvfb xauth
   libgtest-dev googletest libbenchmark-dev
-  libcairo2-dev pkgconf fonts-dejavu-core fonts-ipafont-gothic locales
+  libcairo2-dev pkgconf fonts-dejavu-core fonts-ipafont-gothic fonts-wine locales
 )
 
 missing=()

@@ -1,0 +1,139 @@
+// The parameter dialog's procedure: fills the curve list, reads the six fields into dureduParams
+// at OK, ends at Cancel, Esc and the close box, and paints the chosen family's preview frame.
+#include <windows.h>
+
+#include "dialog/dialog.h"
+#include "editions/dialog_texts.h"
+#include "plugin/plugin.h"
+
+DureduParams dureduParams;
+
+namespace {
+
+// One field's text: at most 63 bytes and the terminating zero.
+constexpr int kFieldTextSize = 64;
+
+// Where the preview frame lands in the client area, and its size, in pixels.
+constexpr int kPreviewX = 50;
+constexpr int kPreviewY = 30;
+constexpr int kFrameWidth = 120;
+constexpr int kFrameHeight = 70;
+
+struct DefaultField {
+  int id;
+  const char* text;
+};
+
+// The six fields in the order an opening fills them.
+const DefaultField kDefaultFields[] = {
+    {kFieldA, kDefaultFieldTexts.a},         {kFieldB, kDefaultFieldTexts.b},
+    {kFieldC, kDefaultFieldTexts.c},         {kFieldRise, kDefaultFieldTexts.rise},
+    {kFieldTurns, kDefaultFieldTexts.turns}, {kFieldDivisions, kDefaultFieldTexts.divisions},
+};
+
+int32_t CurveListSelection(HWND dialog) {
+  HWND list = GetDlgItem(dialog, kCurveList);
+  return static_cast<int32_t>(SendMessageA(list, CB_GETCURSEL, 0, 0));
+}
+
+void OpenDialog(HWND dialog) {
+  const EditionTable& edition = EditionTableOf(kBuildEdition);
+  SendDlgItemMessageA(dialog, kCurveList, CB_RESETCONTENT, 0, 0);
+  // An explicit position for every text keeps the list in CurveType order despite its sort style.
+  for (int i = 0; i < kCurveTypeCount; ++i) {
+    SendDlgItemMessageA(dialog, kCurveList, CB_INSERTSTRING, static_cast<WPARAM>(i),
+                        reinterpret_cast<LPARAM>(edition.listTexts[i]));
+  }
+  SendDlgItemMessageA(dialog, kCurveList, CB_SETCURSEL, static_cast<WPARAM>(dureduParams.curveType),
+                      0);
+  for (const DefaultField& field : kDefaultFields) SetDlgItemTextA(dialog, field.id, field.text);
+}
+
+// Reads field `id` into `buffer`; false when the field is empty.
+bool ReadField(HWND dialog, int id, char (&buffer)[kFieldTextSize]) {
+  return GetDlgItemTextA(dialog, id, buffer, kFieldTextSize) != 0;
+}
+
+// OK: the selection, then each field converted and stored before the next is read. Nothing
+// selected or an empty field stops silently with what was stored so far kept. A complete set
+// that the generator would refuse keeps the dialog open with the texts as typed and sounds the
+// warning, so that it never reaches the host.
+void ConfirmDialog(HWND dialog) {
+  dureduParams.curveType = CurveListSelection(dialog);
+  if (dureduParams.curveType == -1) return;
+  char text[kFieldTextSize];
+  if (!ReadField(dialog, kFieldA, text)) return;
+  dureduParams.a = ReadDecimalFloat(text);
+  if (!ReadField(dialog, kFieldB, text)) return;
+  dureduParams.b = ReadDecimalFloat(text);
+  if (!ReadField(dialog, kFieldC, text)) return;
+  dureduParams.c = ReadDecimalFloat(text);
+  if (!ReadField(dialog, kFieldRise, text)) return;
+  dureduParams.rise = ReadDecimalFloat(text);
+  if (!ReadField(dialog, kFieldTurns, text)) return;
+  dureduParams.turns = ReadDecimalInteger(text);
+  if (!ReadField(dialog, kFieldDivisions, text)) return;
+  dureduParams.divisions = ReadDecimalInteger(text);
+  if (!CheckDureduParams(dureduParams, kBuildEdition)) {
+    MessageBeep(MB_ICONWARNING);
+    return;
+  }
+  EndDialog(dialog, 1);
+}
+
+// Every notification of the curve list, whatever it reports, shows the frame of its selection at
+// once; nothing selected gives -1, whose block lies wholly left of the strip and leaves the
+// erased background.
+void PreviewSelection(HWND dialog) {
+  dureduParams.previewType = CurveListSelection(dialog);
+  InvalidateRect(dialog, nullptr, TRUE);
+  UpdateWindow(dialog);
+}
+
+// The strip is loaded and released at every paint; a strip that fails to load paints nothing.
+void PaintPreview(HWND dialog) {
+  PAINTSTRUCT paint;
+  HDC target = BeginPaint(dialog, &paint);
+  HBITMAP strip =
+      LoadBitmapA(static_cast<HINSTANCE>(moduleInstance), MAKEINTRESOURCEA(kPreviewStripId));
+  HDC source = CreateCompatibleDC(target);
+  SelectObject(source, strip);
+  BitBlt(target, kPreviewX, kPreviewY, kFrameWidth, kFrameHeight, source,
+         kFrameWidth * dureduParams.previewType, 0, SRCCOPY);
+  DeleteDC(source);
+  DeleteObject(strip);
+  EndPaint(dialog, &paint);
+}
+
+}  // namespace
+
+intptr_t PELMORA_DIALOG_CALL ParameterDialogProc(void* dialogHandle, uint32_t message,
+                                                 uintptr_t wordParam, intptr_t /*longParam*/) {
+  HWND dialog = static_cast<HWND>(dialogHandle);
+  switch (message) {
+    case WM_INITDIALOG:
+      OpenDialog(dialog);
+      return 1;  // the platform then focuses the first tab stop, OK
+    case WM_COMMAND:
+      switch (LOWORD(wordParam)) {
+        case IDOK:
+          ConfirmDialog(dialog);
+          break;
+        case IDCANCEL:
+          // Ends later, from the queue, through the same path as the close box.
+          PostMessageA(dialog, WM_CLOSE, 0, 0);
+          break;
+        case kCurveList:
+          PreviewSelection(dialog);
+          break;
+      }
+      return 0;
+    case WM_PAINT:
+      PaintPreview(dialog);
+      return 0;
+    case WM_CLOSE:
+      EndDialog(dialog, 0);
+      return 0;
+  }
+  return 0;
+}
