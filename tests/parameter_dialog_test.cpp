@@ -722,8 +722,8 @@ BOOL CALLBACK FindDialogWindow(HWND window, LPARAM found) {
   return TRUE;
 }
 
-// The screenshot of the dialog as a user sees it, with a family chosen, saved beside the test
-// program; the face of the dialog's font has a glyph for every character of its texts.
+// The screenshot of the dialog as a user first sees it, saved beside the test program; the face
+// of the dialog's font has a glyph for every character of its texts.
 TEST_F(ParameterDialog, TheDialogsTextsHaveGlyphsInItsFontAndAScreenshotIsSaved) {
   if (kBuildEdition == Japanese) {
     // A Japanese user's Windows: code page 932 as the ANSI code page.
@@ -732,7 +732,7 @@ TEST_F(ParameterDialog, TheDialogsTextsHaveGlyphsInItsFontAndAScreenshotIsSaved)
   std::vector<std::string> missing;
   std::string faceName;
   DialogScript script;
-  script.actions = {ChooseEntry(4), Observe(), Click(IDCANCEL)};
+  script.actions = {Observe(), Click(IDCANCEL)};
   script.observeBeforeLastAction = true;
   // The dialog's font, and every text it shows, checked while it is open.
   const DWORD thread = GetCurrentThreadId();
@@ -779,16 +779,29 @@ TEST_F(ParameterDialog, TheDialogsTextsHaveGlyphsInItsFontAndAScreenshotIsSaved)
   EXPECT_TRUE(missing.empty()) << "no glyph in " << faceName << " for" << without;
   std::printf("dialog font: %s\n", faceName.c_str());
   ASSERT_TRUE(run.beforeLastAction.open);
-  ExpectFrameAt(run.beforeLastAction.client, 4);
-  EXPECT_EQ(run.beforeLastAction.listFieldText, ExpectedListTexts()[4]);
+  ExpectFrameAt(run.beforeLastAction.client, 0);
+  EXPECT_EQ(run.beforeLastAction.listFieldText, ExpectedListTexts()[0]);
   const char* screenshot =
       kBuildEdition == Japanese ? "parameter-dialog-japanese.png" : "parameter-dialog-english.png";
   EXPECT_EQ(WriteDialogPicture(run.beforeLastAction.window, screenshot), 1);
-  // The client area lies inside the window's picture, unchanged.
+  // The window's picture holds the client area's, caption and frame around it.
   const DialogPicture& window = run.beforeLastAction.window;
   const DialogPicture& client = run.beforeLastAction.client;
   ASSERT_GT(window.width, client.width);
   ASSERT_GT(window.height, client.height);
+  bool inside = false;
+  for (int top = 0; top <= window.height - client.height && !inside; ++top) {
+    for (int left = 0; left <= window.width - client.width && !inside; ++left) {
+      inside = true;
+      for (int y = 0; y < client.height && inside; ++y) {
+        inside =
+            std::memcmp(&window.rgb[3 * ((static_cast<size_t>(top) + y) * window.width + left)],
+                        &client.rgb[3 * static_cast<size_t>(y) * client.width],
+                        3 * static_cast<size_t>(client.width)) == 0;
+      }
+    }
+  }
+  EXPECT_TRUE(inside);
 }
 
 }  // namespace
