@@ -49,7 +49,14 @@ int32_t ReadDecimalInteger(const char* text);
 
 // The dialog procedure of template 101, in the platform's form (window, message, word parameter,
 // long parameter), with the window handle as an opaque pointer so that this header stays free of
-// Windows headers.
+// Windows headers; run with DialogBoxParamA, cast to DLGPROC. Returns 1 for WM_INITDIALOG and 0
+// for every other message. The dialog ends with 1 only after OK has stored a whole parameter set
+// that CheckDureduParams accepts, and with 0 at Cancel, Esc and the close box, which leave
+// dureduParams alone. OK with nothing selected (curveType -1) or an empty field stops silently,
+// keeping what it stored before; OK with a set the generator would refuse keeps the dialog open
+// with the texts as typed and sounds the warning beep. Only curveType and previewType are read
+// back: every opening shows the default texts and selects curveType, and the picture shows
+// frame previewType, which every notification of the curve list sets to its selection.
 #if defined(_WIN32)
 #define PELMORA_DIALOG_CALL __stdcall
 #else
