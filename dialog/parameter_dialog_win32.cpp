@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "dialog/dialog.h"
-#include "editions/dialog_texts.h"
+#include "editions/editions.h"
 #include "plugin/plugin.h"
 
 DureduParams dureduParams;
