@@ -1,0 +1,226 @@
+// standin-host.exe: plays the modeller for one plug-in DLL. It loads the DLL, starts it as the
+// modeller does, runs its create command once while the dialog driver plays the user, and writes
+// the new object as an OBJ file and the dialog as a PNG picture.
+//
+//   standin-host PLUGIN.dll [--obj FILE] [--png FILE] [--host-version N] [ACTION...]
+//
+// The actions, played on the dialog in order (without any: ok):
+//   family=K                          choose entry K of the curve list with the arrow keys
+//   a=T b=T c=T rise=T turns=T divisions=T
+//                                     type text T into that field, replacing what it holds
+//   ok  cancel  close  enter  escape  click OK or Cancel, click the close box, press Enter or Esc
+// --png writes the dialog as it was just before the last action.
+// Exit status: 0 when the command added an object, 1 when it returned 0, 2 when the host could not
+// run it (usage, a DLL that does not load or refuses the host, a file not written).
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "dialog/dialog.h"
+#include "standin-host/standin_host.h"
+
+namespace {
+
+struct Options {
+  const char* plugInPath = nullptr;
+  const char* objPath = nullptr;
+  const char* pngPath = nullptr;
+  uint32_t hostVersion = kStandinHostVersion;
+  DialogScript script;
+};
+
+struct FieldName {
+  const char* name;
+  int32_t control;
+};
+const FieldName kFieldNames[] = {
+    {"a", kFieldA},       {"b", kFieldB},         {"c", kFieldC},
+    {"rise", kFieldRise}, {"turns", kFieldTurns}, {"divisions", kFieldDivisions},
+};
+
+void PrintUsage() {
+  std::fprintf(stderr,
+               "usage: standin-host PLUGIN.dll [--obj FILE] [--png FILE] [--host-version N] "
+               "[ACTION...]\n"
+               "actions: family=K a=T b=T c=T rise=T turns=T divisions=T ok cancel close enter "
+               "escape\n");
+}
+
+// One action word of the command line; false when it is not one.
+bool ParseAction(const std::string& word, DialogScript* script) {
+  DialogAction action;
+  action.kind = DialogActionKind::Click;
+  const size_t equals = word.find('=');
+  if (equals != std::string::npos) {
+    const std::string name = word.substr(0, equals), value = word.substr(equals + 1);
+    if (name == "family") {
+      char* end = nullptr;
+      const long index = std::strtol(value.c_str(), &end, 10);
+      if (value.empty() || *end != '\0' || index < 0 || index >= kCurveTypeCount) return false;
+      action.kind = DialogActionKind::ChooseEntry;
+      action.value = static_cast<int32_t>(index);
+      script->actions.push_back(action);
+      return true;
+    }
+    for (const FieldName& field : kFieldNames) {
+      if (name != field.name) continue;
+      action.kind = DialogActionKind::TypeText;
+      action.control = field.control;
+      action.text = value;
+      script->actions.push_back(action);
+      return true;
+    }
+    return false;
+  }
+  if (word == "ok") {
+    action.control = IDOK;
+  } else if (word == "cancel") {
+    action.control = IDCANCEL;
+  } else if (word == "close") {
+    action.kind = DialogActionKind::CloseBox;
+  } else if (word == "enter" || word == "escape") {
+    action.kind = DialogActionKind::PressKey;
+    action.value = word == "enter" ? VK_RETURN : VK_ESCAPE;
+  } else {
+    return false;
+  }
+  script->actions.push_back(action);
+  return true;
+}
+
+bool ParseOptions(int argc, char** argv, Options* options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (word == "--obj" && hasValue) {
+      options->objPath = argv[++i];
+    } else if (word == "--png" && hasValue) {
+      options->pngPath = argv[++i];
+    } else if (word == "--host-version" && hasValue) {
+      options->hostVersion = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 0));
+    } else if (word.compare(0, 2, "--") == 0) {
+      return false;
+    } else if (!options->plugInPath) {
+      options->plugInPath = argv[i];
+    } else if (!ParseAction(word, &options->script)) {
+      std::fprintf(stderr, "standin-host: not an action: %s\n", argv[i]);
+      return false;
+    }
+  }
+  if (options->script.actions.empty()) ParseAction("ok", &options->script);
+  options->script.observeBeforeLastAction = options->pngPath != nullptr;
+  return options->plugInPath != nullptr;
+}
+
+// An 8-bit text of the ANSI code page `codePage` as UTF-8, for the terminal.
+std::string Utf8Of(const char* text, UINT codePage) {
+  if (!text) return "(null)";
+  const int wide = MultiByteToWideChar(codePage, 0, text, -1, nullptr, 0);
+  if (wide <= 0) return text;
+  std::wstring buffer(static_cast<size_t>(wide), L'\0');
+  MultiByteToWideChar(codePage, 0, text, -1, &buffer[0], wide);
+  const int narrow =
+      WideCharToMultiByte(CP_UTF8, 0, buffer.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<size_t>(narrow), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, buffer.c_str(), -1, &utf8[0], narrow, nullptr, nullptr);
+  utf8.resize(std::strlen(utf8.c_str()));
+  return utf8;
+}
+
+// The plug-in's texts are Shift-JIS when it answers with the Japanese interface version.
+UINT CodePageOf(uint32_t interfaceVersion) {
+  return interfaceVersion == kJapaneseEdition.interfaceVersion ? 932 : 1252;
+}
+
+bool WriteNewObject(const char* path) {
+  const StandinObject& object = *standinDocument.objects[standinDocument.currentObjectIndex];
+  // Binary, so that the lines end in a line feed alone, as the native tools write them.
+  std::FILE* file = std::fopen(path, "wb");
+  if (!file) {
+    std::perror(path);
+    return false;
+  }
+  const int written = WriteStandinObjectObj(file, object);
+  if (std::fclose(file) != 0 || !written) {
+    std::fprintf(stderr, "standin-host: %s not written\n", path);
+    return false;
+  }
+  std::printf("OBJ file:        %s (%zu vertices, %zu line faces)\n", path, object.vertices.size(),
+              object.faces.size());
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, &options)) {
+    PrintUsage();
+    return 2;
+  }
+  StandinPlugIn plugIn;
+  if (!LoadStandinPlugIn(options.plugInPath, &plugIn)) {
+    std::fprintf(stderr, "standin-host: %s does not load or lacks one of the seven exports\n",
+                 options.plugInPath);
+    return 2;
+  }
+  std::printf("plug-in:         %s\n", options.plugInPath);
+  StandinPlugInIdentity identity;
+  const int started = StartStandinPlugIn(plugIn, options.hostVersion, &identity);
+  const UINT codePage = CodePageOf(identity.interfaceVersion);
+  std::printf("host version:    0x%X, answered interface version 0x%X\n",
+              static_cast<unsigned>(options.hostVersion),
+              static_cast<unsigned>(identity.interfaceVersion));
+  std::printf("MQInit:          %d\n", static_cast<int>(identity.initResult));
+  std::printf("identifiers:     0x%08X 0x%08X\n", static_cast<unsigned>(identity.productId),
+              static_cast<unsigned>(identity.plugInId));
+  std::printf("name:            %s\n", Utf8Of(identity.name, codePage).c_str());
+  std::printf("type:            %d\n", static_cast<int>(identity.type));
+  for (size_t i = 0; i < identity.menuTexts.size(); ++i) {
+    std::printf("menu text %zu:     %s\n", i, Utf8Of(identity.menuTexts[i], codePage).c_str());
+  }
+  if (!started) {
+    std::fprintf(stderr, "standin-host: the plug-in refused this host\n");
+    UnloadStandinPlugIn(&plugIn);
+    return 2;
+  }
+
+  const size_t objectsBefore = standinDocument.objects.size();
+  const DialogRun run = RunDrivenDialog(
+      options.script, [&] { return static_cast<intptr_t>(plugIn.create(0, &standinDocument)); });
+  std::printf("MQCreate(0):     %d\n", static_cast<int>(run.result));
+  std::printf("dialog:          %s, %zu of %zu actions played%s%s\n",
+              run.found ? "opened" : "never opened", run.actionsPlayed,
+              options.script.actions.size(), run.leftOpen ? ", left open and closed" : "",
+              run.stuck ? ", stopped responding" : "");
+  int status = run.result == 1 ? 0 : 1;
+  if (run.stuck || !run.found) status = 2;
+  const bool added = standinDocument.objects.size() > objectsBefore;
+  std::printf("document:        %zu object(s), %s\n", standinDocument.objects.size(),
+              added ? "the new one current" : "nothing added");
+  if (options.objPath) {
+    if (!added) {
+      std::printf("OBJ file:        not written, no object was added\n");
+    } else if (!WriteNewObject(options.objPath)) {
+      status = 2;
+    }
+  }
+  if (options.pngPath) {
+    const DialogPicture& picture = run.beforeLastAction.client;
+    if (!run.beforeLastAction.open) {
+      std::printf("PNG file:        not written, the dialog was not open before the last action\n");
+    } else if (!WriteDialogPicture(picture, options.pngPath)) {
+      std::fprintf(stderr, "standin-host: %s not written\n", options.pngPath);
+      status = 2;
+    } else {
+      std::printf("PNG file:        %s (%dx%d, the dialog before the last action)\n",
+                  options.pngPath, static_cast<int>(picture.width),
+                  static_cast<int>(picture.height));
+    }
+  }
+  UnloadStandinPlugIn(&plugIn);
+  return status;
+}

@@ -1,0 +1,86 @@
+// What the built plug-in DLLs offer and need, read from their files' export and import tables:
+// exactly the seven plain export names and nothing else, and imports of system DLLs only.
+// module_tables_test HOST_MODULE PLUGIN.dll...: HOST_MODULE is a stand-in host module lacking
+// MQObj_GetFaceCount, whose many exports show that the reader reads what a module really has.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/pe_tables.h"
+
+namespace {
+
+std::string hostModulePath;
+std::vector<std::string> plugInPaths;
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+PeTables TablesOf(const std::string& path) {
+  PeTables tables;
+  const std::vector<uint8_t> file = ReadWholeFile(path);
+  EXPECT_FALSE(file.empty()) << path;
+  EXPECT_EQ(ReadPeTables(file, &tables), 1) << path;
+  return tables;
+}
+
+TEST(ModuleTables, TheReaderReadsAModuleWithManyExports) {
+  const PeTables tables = TablesOf(hostModulePath);
+  EXPECT_EQ(tables.machine, 0x14C);
+  EXPECT_EQ(tables.exportedFunctionCount, 169u);
+  ASSERT_EQ(tables.exportNames.size(), 169u);
+  EXPECT_TRUE(std::is_sorted(tables.exportNames.begin(), tables.exportNames.end()));
+  const auto has = [&](const char* name) {
+    return std::count(tables.exportNames.begin(), tables.exportNames.end(), name) == 1;
+  };
+  EXPECT_TRUE(has("Lacking_MQObj_GetFaceCount"));
+  EXPECT_FALSE(has("MQObj_GetFaceCount"));
+  EXPECT_TRUE(has("MQ_GetWindowHandle"));
+  EXPECT_TRUE(has("MQXmlElem_NextChildElement"));
+}
+
+TEST(ModuleTables, EachPlugInExportsExactlyTheSevenNames) {
+  ASSERT_FALSE(plugInPaths.empty());
+  const std::vector<std::string> seven = {"MQCheckVersion", "MQCreate",        "MQEnumString",
+                                          "MQGetPlugInID",  "MQGetPlugInName", "MQGetPlugInType",
+                                          "MQInit"};
+  for (const std::string& path : plugInPaths) {
+    const PeTables tables = TablesOf(path);
+    EXPECT_EQ(tables.machine, 0x14C) << path;
+    // No export by ordinal alone either: the address table has the seven entries only.
+    EXPECT_EQ(tables.exportedFunctionCount, 7u) << path;
+    EXPECT_EQ(tables.exportNames, seven) << path;
+  }
+}
+
+TEST(ModuleTables, EachPlugInImportsSystemDllsOnly) {
+  ASSERT_FALSE(plugInPaths.empty());
+  const std::set<std::string> system = {"kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll"};
+  for (const std::string& path : plugInPaths) {
+    const PeTables tables = TablesOf(path);
+    EXPECT_FALSE(tables.importedDlls.empty()) << path;
+    for (const std::string& dll : tables.importedDlls) {
+      EXPECT_EQ(system.count(Lower(dll)), 1u) << path << " imports " << dll;
+    }
+    EXPECT_TRUE(tables.delayImportedDlls.empty()) << path;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s HOST_MODULE PLUGIN.dll...\n", argv[0]);
+    return 2;
+  }
+  hostModulePath = argv[1];
+  plugInPaths.assign(argv + 2, argv + argc);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,22 @@
+// A small reader of 32-bit Windows module files (PE32): the export names and the imported DLLs,
+// read from the file's own tables, so that tests can say what a built module offers and needs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct PeTables {
+  uint16_t machine = 0;                        // 0x14C for i386
+  uint32_t exportedFunctionCount = 0;          // entries of the export address table, named or not
+  std::vector<std::string> exportNames;        // in the table's (sorted) order
+  std::vector<std::string> importedDlls;       // one name an import descriptor
+  std::vector<std::string> delayImportedDlls;  // one name a delay-load descriptor
+};
+
+// Reads the tables of the PE32 module whose file contents are `file` into `tables`. Returns 1
+// when they were read, 0 when the file is not a PE32 module or a table points outside the file.
+int ReadPeTables(const std::vector<uint8_t>& file, PeTables* tables);
+
+// The contents of the file at `path`; empty when it cannot be read.
+std::vector<uint8_t> ReadWholeFile(const std::string& path);

@@ -1,0 +1,271 @@
+// The create command of both editions' DLLs, end to end: the host loads and starts the real DLL,
+// runs MQCreate, and the dialog driver plays the user on the real dialog. This test program is
+// the host: it links the stand-in host's exports, its host side and the driver.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialog/dialog.h"
+#include "duredu/duredu.h"
+#include "standin-host/standin_host.h"
+
+namespace {
+
+struct EditionCase {
+  Edition edition;
+  const char* dll;
+};
+const EditionCase kEditions[] = {{English, "PelmoraEnglish.dll"},
+                                 {Japanese, "PelmoraJapanese.dll"}};
+
+DialogAction Click(int32_t control) {
+  DialogAction action;
+  action.kind = DialogActionKind::Click;
+  action.control = control;
+  return action;
+}
+
+DialogAction Key(int32_t virtualKey) {
+  DialogAction action;
+  action.kind = DialogActionKind::PressKey;
+  action.value = virtualKey;
+  return action;
+}
+
+DialogAction Type(int32_t control, const std::string& text) {
+  DialogAction action;
+  action.kind = DialogActionKind::TypeText;
+  action.control = control;
+  action.text = text;
+  return action;
+}
+
+DialogAction Choose(int32_t entry) {
+  DialogAction action;
+  action.kind = DialogActionKind::ChooseEntry;
+  action.value = entry;
+  return action;
+}
+
+DialogAction Only(DialogActionKind kind) {
+  DialogAction action;
+  action.kind = kind;
+  return action;
+}
+
+DureduParams DefaultParams(int32_t curveType) {
+  DureduParams params = {};
+  params.curveType = curveType;
+  params.a = 1.5f;
+  params.b = 1.2f;
+  params.c = 1.2f;
+  params.turns = 4;
+  params.divisions = 16;
+  return params;
+}
+
+// The host calls of one confirmed command that adds `points` vertices and `segments` faces.
+std::vector<std::string> ConfirmedCalls(size_t points, size_t segments, int32_t newIndex) {
+  std::vector<std::string> calls = {"MQ_GetWindowHandle", "MQ_CreateObject"};
+  const std::string object = std::to_string(newIndex);
+  for (size_t k = 0; k < points; ++k) calls.push_back("MQObj_AddVertex");
+  for (size_t k = 0; k < segments; ++k) {
+    calls.push_back("MQObj_AddFace " + object + " 2 " + std::to_string(k) + " " +
+                    std::to_string(k + 1));
+  }
+  calls.push_back("MQDoc_AddObject doc " + object);
+  calls.push_back("MQDoc_GetObjectCount doc");
+  calls.push_back("MQDoc_SetCurrentObjectIndex doc " + object);
+  return calls;
+}
+
+// The vertex lines carry floats; only their name is compared here, the values through the
+// document.
+std::vector<std::string> WithoutVertexValues(std::vector<std::string> calls) {
+  for (std::string& call : calls) {
+    if (call.rfind("MQObj_AddVertex ", 0) == 0) call = "MQObj_AddVertex";
+  }
+  return calls;
+}
+
+void ExpectObjectIs(const StandinObject& object, const DureduParams& params, Edition edition) {
+  DureduPolyline expected;
+  ASSERT_EQ(GenerateDuredu(params, edition, &expected), 1);
+  ASSERT_EQ(object.vertices.size(), expected.points.size());
+  ASSERT_EQ(object.faces.size(), expected.segments.size());
+  for (size_t k = 0; k < expected.points.size(); ++k) {
+    EXPECT_EQ(object.vertices[k].x, expected.points[k].x) << k;
+    EXPECT_EQ(object.vertices[k].y, expected.points[k].y) << k;
+    EXPECT_EQ(object.vertices[k].z, expected.points[k].z) << k;
+  }
+  for (size_t k = 0; k < expected.segments.size(); ++k) {
+    EXPECT_EQ(object.faces[k],
+              (std::vector<int32_t>{expected.segments[k].first, expected.segments[k].second}));
+  }
+}
+
+class CreateCommand : public ::testing::TestWithParam<EditionCase> {
+ protected:
+  void SetUp() override {
+    ResetStandinHost();
+    ASSERT_EQ(GetModuleHandleA(GetParam().dll), nullptr);
+    ASSERT_EQ(LoadStandinPlugIn(GetParam().dll, &plugIn), 1);
+    StandinPlugInIdentity identity;
+    ASSERT_EQ(StartStandinPlugIn(plugIn, kStandinHostVersion, &identity), 1);
+    // Two objects already in the document, the first one current.
+    for (int i = 0; i < 2; ++i) {
+      standinDocument.created.emplace_back();
+      standinDocument.objects.push_back(&standinDocument.created.back());
+    }
+    standinDocument.currentObjectIndex = 0;
+    standinCallLog.clear();
+  }
+  void TearDown() override { UnloadStandinPlugIn(&plugIn); }
+
+  DialogRun Create(const std::vector<DialogAction>& actions) {
+    DialogScript script;
+    script.actions = actions;
+    standinCallLog.clear();
+    DialogRun run = RunDrivenDialog(
+        script, [&] { return static_cast<intptr_t>(plugIn.create(0, &standinDocument)); });
+    EXPECT_TRUE(run.found);
+    EXPECT_FALSE(run.stuck);
+    return run;
+  }
+
+  void ExpectDocumentUnchanged() {
+    ASSERT_EQ(standinDocument.objects.size(), 2u);
+    EXPECT_EQ(standinDocument.objects[0], &standinDocument.created[0]);
+    EXPECT_EQ(standinDocument.objects[1], &standinDocument.created[1]);
+    EXPECT_EQ(standinDocument.created.size(), 2u);
+    EXPECT_EQ(standinDocument.currentObjectIndex, 0);
+  }
+
+  StandinPlugIn plugIn;
+};
+
+TEST_P(CreateCommand, CancelEscapeAndTheCloseBoxAddNothing) {
+  const std::vector<DialogAction> endings = {Click(IDCANCEL), Key(VK_ESCAPE),
+                                             Only(DialogActionKind::CloseBox)};
+  for (size_t i = 0; i < endings.size(); ++i) {
+    SCOPED_TRACE("ending " + std::to_string(i));
+    const DialogRun run = Create({endings[i]});
+    EXPECT_EQ(run.result, 0);
+    EXPECT_FALSE(run.leftOpen);
+    // The window was asked for before the dialog; MQ_CreateObject and the rest never came.
+    EXPECT_EQ(standinCallLog, std::vector<std::string>{"MQ_GetWindowHandle"});
+    ExpectDocumentUnchanged();
+  }
+}
+
+TEST_P(CreateCommand, OkWithTheDefaultsAddsTheFlatSpiralAsTheCurrentObject) {
+  for (const DialogAction& confirm : {Click(IDOK), Key(VK_RETURN)}) {
+    const size_t newIndex = standinDocument.objects.size();
+    const DialogRun run = Create({confirm});
+    EXPECT_EQ(run.result, 1);
+    EXPECT_EQ(WithoutVertexValues(standinCallLog),
+              ConfirmedCalls(65, 64, static_cast<int32_t>(newIndex)));
+    ASSERT_EQ(standinDocument.objects.size(), newIndex + 1);
+    EXPECT_EQ(standinDocument.currentObjectIndex, static_cast<int32_t>(newIndex));
+    const StandinObject& object = *standinDocument.objects[newIndex];
+    ExpectObjectIs(object, DefaultParams(Archimedean), GetParam().edition);
+    EXPECT_EQ(object.vertices[0].x, 3.0f);
+    EXPECT_EQ(object.vertices[0].y, 0.0f);
+    EXPECT_EQ(object.vertices[0].z, 0.0f);
+    EXPECT_EQ(object.faces[63], (std::vector<int32_t>{63, 64}));
+  }
+}
+
+TEST_P(CreateCommand, ANegativeSampleCountAddsAnEmptyCurrentObject) {
+  const DialogRun run = Create({Type(kFieldTurns, "4"), Type(kFieldDivisions, "-16"), Click(IDOK)});
+  EXPECT_EQ(run.result, 1);
+  EXPECT_EQ(standinCallLog, ConfirmedCalls(0, 0, 2));
+  ASSERT_EQ(standinDocument.objects.size(), 3u);
+  EXPECT_TRUE(standinDocument.objects[2]->vertices.empty());
+  EXPECT_TRUE(standinDocument.objects[2]->faces.empty());
+  EXPECT_EQ(standinDocument.currentObjectIndex, 2);
+}
+
+// Divisions 0 is a set the generator refuses: the dialog keeps it from the host and stays open,
+// and the command then cancelled adds nothing.
+TEST_P(CreateCommand, ARefusedParameterSetNeverReachesTheHost) {
+  const DialogRun run = Create(
+      {Type(kFieldDivisions, "0"), Click(IDOK), Only(DialogActionKind::Observe), Click(IDCANCEL)});
+  EXPECT_EQ(run.result, 0);
+  ASSERT_EQ(run.observations.size(), 1u);
+  EXPECT_TRUE(run.observations[0].open);
+  EXPECT_EQ(run.actionsPlayed, 4u);
+  EXPECT_EQ(standinCallLog, std::vector<std::string>{"MQ_GetWindowHandle"});
+  ExpectDocumentUnchanged();
+}
+
+TEST_P(CreateCommand, AHostThatCreatesNoObjectGetsZeroAndNothingMore) {
+  standinRefusesObjects = true;
+  const DialogRun run = Create({Click(IDOK)});
+  EXPECT_EQ(run.result, 0);
+  EXPECT_EQ(standinCallLog, (std::vector<std::string>{"MQ_GetWindowHandle", "MQ_CreateObject"}));
+  ExpectDocumentUnchanged();
+}
+
+LRESULT CALLBACK RefuseWindows(int code, WPARAM wordParam, LPARAM longParam) {
+  if (code == HCBT_CREATEWND) return 1;
+  return CallNextHookEx(nullptr, code, wordParam, longParam);
+}
+
+// A dialog that fails to open (here a hook refuses its window) ends the command with 0, even
+// when an earlier OK left a complete parameter set behind.
+TEST_P(CreateCommand, ADialogThatFailsToOpenAddsNothing) {
+  ASSERT_EQ(Create({Click(IDOK)}).result, 1);
+  ASSERT_EQ(standinDocument.objects.size(), 3u);
+  standinCallLog.clear();
+  HHOOK hook = SetWindowsHookExA(WH_CBT, RefuseWindows, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
+  EXPECT_EQ(plugIn.create(0, &standinDocument), 0);
+  UnhookWindowsHookEx(hook);
+  EXPECT_EQ(standinCallLog, std::vector<std::string>{"MQ_GetWindowHandle"});
+  EXPECT_EQ(standinDocument.objects.size(), 3u);
+  EXPECT_EQ(standinDocument.currentObjectIndex, 2);
+}
+
+// Between commands only the curve type carries over: each opening shows the default texts, and
+// a family chosen and then cancelled is not kept.
+TEST_P(CreateCommand, SeveralCommandsInARowCarryTheCurveTypeOver) {
+  const DialogAction observe = Only(DialogActionKind::Observe);
+  DialogRun run = Create({Choose(Special3), Type(kFieldA, "2"), Click(IDOK)});
+  EXPECT_EQ(run.result, 1);
+  DureduParams special3 = DefaultParams(Special3);
+  special3.a = 2.0f;
+  ASSERT_EQ(standinDocument.objects.size(), 3u);
+  ExpectObjectIs(*standinDocument.objects[2], special3, GetParam().edition);
+
+  run = Create({observe, Click(IDOK)});
+  EXPECT_EQ(run.result, 1);
+  ASSERT_EQ(run.observations.size(), 1u);
+  EXPECT_EQ(run.observations[0].listSelection, Special3);
+  EXPECT_EQ(run.observations[0].fieldTexts.at(kFieldA), "1.50");
+  EXPECT_EQ(run.observations[0].fieldTexts.at(kFieldDivisions), "16");
+  ASSERT_EQ(standinDocument.objects.size(), 4u);
+  ExpectObjectIs(*standinDocument.objects[3], DefaultParams(Special3), GetParam().edition);
+
+  run = Create({Choose(Special5), Click(IDCANCEL)});
+  EXPECT_EQ(run.result, 0);
+
+  run = Create({observe, Click(IDOK)});
+  EXPECT_EQ(run.result, 1);
+  ASSERT_EQ(run.observations.size(), 1u);
+  EXPECT_EQ(run.observations[0].listSelection, Special3);
+  ASSERT_EQ(standinDocument.objects.size(), 5u);
+  ExpectObjectIs(*standinDocument.objects[4], DefaultParams(Special3), GetParam().edition);
+  EXPECT_EQ(standinDocument.currentObjectIndex, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, CreateCommand, ::testing::ValuesIn(kEditions),
+                         [](const ::testing::TestParamInfo<EditionCase>& info) {
+                           return std::string(info.param.edition == English ? "English"
+                                                                            : "Japanese");
+                         });
+
+}  // namespace
