@@ -30,7 +30,13 @@ void ExpectedPoint(const DureduParams& params, Edition edition, int32_t k, float
   point[2] = static_cast<float>(static_cast<double>(r) * across);
 }
 
-bool SameBits(float left, float right) { return std::memcmp(&left, &right, sizeof left) == 0; }
+uint32_t BitsOf(float value) {
+  uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+bool SameBits(float left, float right) { return BitsOf(left) == BitsOf(right); }
 
 }  // namespace
 

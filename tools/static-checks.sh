@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the committed .clang-tidy over the project's own sources, as the two build
 # trees compile them: every file of build/native, then the files only build/win32 compiles (the
-# Windows side), parsed for the i686 MinGW target. Fails on any finding. Other trees can be
-# given as arguments: NATIVE-TREE WIN32-TREE.
+# Windows side), parsed for the i686 MinGW target, and the fuzz targets. Fails on any finding.
+# Other trees can be given as arguments: NATIVE-TREE WIN32-TREE.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -47,5 +47,10 @@ status=0
 echo "$native" | xargs -P "$jobs" -n 1 clang-tidy -p "$native_tree" --quiet 2>/dev/null || status=1
 echo "$windows" | xargs -P "$jobs" -n 1 clang-tidy -p "$win32_tree" --quiet "${windows_args[@]}" \
   2>/dev/null || status=1
-[ $status -eq 0 ] && echo "clang-tidy: $(echo "$native" "$windows" | wc -w) files clean"
+# The fuzz targets are built only by tools/fuzz.sh, with clang; their flags are plain.
+fuzz=$(ls "$root"/fuzz/*.cpp)
+for file in $fuzz; do
+  clang-tidy --quiet "$file" -- -std=c++17 -I"$root" 2>/dev/null || status=1
+done
+[ $status -eq 0 ] && echo "clang-tidy: $(echo "$native" "$windows" "$fuzz" | wc -w) files clean"
 exit $status
