@@ -1,13 +1,93 @@
 #!/usr/bin/env bash
-# The main job: builds both editions' plug-in DLLs and writes the spiral of the dialog's initial
-# values as an OBJ file.
+# The main job: builds both editions' plug-in DLLs, then runs one edition's DLL in the stand-in
+# host under Wine on a virtual display, as the modeller would: the host starts the plug-in and
+# runs its create command; the dialog opens with its defaults, takes the values given here, and
+# is confirmed. The new object is written as an OBJ file and the dialog, as it was just before
+# OK, as a PNG picture, both into out/.
+#
+#   bash tools/main.sh [--edition english|japanese] [--family K] [--a T] [--b T] [--c T]
+#                      [--rise T] [--turns N] [--divisions N] [--cancel]
+#
+# --family picks entry K (0 to 12) of the curve list; the other values are typed into their
+# fields as a person would type them; --cancel presses Cancel instead of OK.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+usage() {
+  sed -n 's/^#   //p' "$0" >&2
+}
+
+edition=english
+values=()
+ending=ok
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --edition | --family | --a | --b | --c | --rise | --turns | --divisions)
+      if [ $# -lt 2 ]; then
+        echo "main.sh: $1 needs a value" >&2
+        usage
+        exit 2
+      fi
+      if [ "$1" = --edition ]; then
+        edition=$2
+      else
+        values+=("${1#--}=$2")
+      fi
+      shift 2
+      ;;
+    --cancel)
+      ending=cancel
+      shift
+      ;;
+    -h | --help)
+      usage
+      exit 0
+      ;;
+    *)
+      echo "main.sh: unknown option $1" >&2
+      usage
+      exit 2
+      ;;
+  esac
+done
+case "$edition" in
+  english) dll=PelmoraEnglish.dll locale=() ;;
+  # As on a Japanese Windows: the plug-in's Shift-JIS texts need code page 932.
+  japanese) dll=PelmoraJapanese.dll locale=(LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8) ;;
+  *)
+    echo "main.sh: the edition is english or japanese, not $edition" >&2
+    exit 2
+    ;;
+esac
+
 bash tools/install-packages.sh
 bash tools/build.sh
+
+source tools/virtual-display.sh
 mkdir -p out
-build/native/tools/write_default_spiral out/default-spiral.obj english
+obj="$PWD/out/spiral-$edition.obj"
+png="$PWD/out/dialog-$edition.png"
+rm -f "$obj" "$png"
+echo "running $dll in the stand-in host under Wine (display $DISPLAY)"
+status=0
+(cd build/win32/bin && env "${locale[@]}" ../wine-run standin-host.exe "$dll" --obj "$obj" \
+  --png "$png" "${values[@]}" "$ending") || status=$?
+# Let Wine's processes end while the display is still there.
+WINEPREFIX="$PWD/build/win32/wineprefix" wineserver -w
+# standin-host ends with 1 when the command added nothing, which is what Cancel asks for.
+expected=0
+[ "$ending" = cancel ] && expected=1
+if [ $status -ne $expected ]; then
+  if [ $status -eq 1 ]; then
+    echo "main.sh: the create command added no object" >&2
+  else
+    echo "main.sh: the stand-in host failed (exit status $status)" >&2
+  fi
+  exit 1
+fi
+echo
 echo "plug-in DLLs: $PWD/build/win32/bin/PelmoraEnglish.dll"
 echo "              $PWD/build/win32/bin/PelmoraJapanese.dll"
-echo "spiral:       $PWD/out/default-spiral.obj"
+[ -f "$obj" ] && echo "spiral (OBJ): $obj"
+[ -f "$png" ] && echo "dialog (PNG): $png"
+exit 0
