@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev clang-tidy
+  cmake ninja-build g++ clang libclang-rt-14-dev clang-tidy python3
   g++-mingw-w64-i686 wine wine32:i386 xvfb xauth
   libgtest-dev googletest libbenchmark-dev
   libcairo2-dev pkgconf fonts-dejavu-core fonts-ipafont-gothic fonts-wine locales
