@@ -1,0 +1,255 @@
+// The plug-in under a long session: 300 create commands in one process per edition, mixing list
+// changes, cancels, refusals and confirmations, with every bitmap and memory device context the
+// dialog makes counted through its patched import table. The document must hold exactly the
+// confirmed objects and every LoadBitmapA and CreateCompatibleDC must have been released.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialog/dialog.h"
+#include "duredu/duredu.h"
+#include "standin-host/standin_host.h"
+
+namespace {
+
+constexpr int kCommands = 300;
+
+DialogAction Click(int32_t control) {
+  DialogAction action;
+  action.kind = DialogActionKind::Click;
+  action.control = control;
+  return action;
+}
+
+DialogAction Key(int32_t virtualKey) {
+  DialogAction action;
+  action.kind = DialogActionKind::PressKey;
+  action.value = virtualKey;
+  return action;
+}
+
+DialogAction Type(int32_t control, const std::string& text) {
+  DialogAction action;
+  action.kind = DialogActionKind::TypeText;
+  action.control = control;
+  action.text = text;
+  return action;
+}
+
+DialogAction Choose(int32_t entry) {
+  DialogAction action;
+  action.kind = DialogActionKind::ChooseEntry;
+  action.value = entry;
+  return action;
+}
+
+DialogAction CloseBox() {
+  DialogAction action;
+  action.kind = DialogActionKind::CloseBox;
+  return action;
+}
+
+DureduParams DefaultParams(int32_t curveType) {
+  DureduParams params = {};
+  params.curveType = curveType;
+  params.a = 1.5f;
+  params.b = 1.2f;
+  params.c = 1.2f;
+  params.turns = 4;
+  params.divisions = 16;
+  return params;
+}
+
+// Every count of a session in which every handle made was released and nothing else was.
+void ExpectBalanced(const StandinGdiCounts& counts) {
+  EXPECT_EQ(counts.liveBitmaps, 0);
+  EXPECT_EQ(counts.liveContexts, 0);
+  EXPECT_EQ(counts.bitmapsLoaded, counts.bitmapsDeleted);
+  EXPECT_EQ(counts.contextsCreated, counts.contextsDeleted);
+  EXPECT_EQ(counts.failedBitmapLoads, 0);
+  EXPECT_EQ(counts.failedContextCreations, 0);
+  EXPECT_EQ(counts.otherObjectsDeleted, 0);
+  EXPECT_EQ(counts.otherContextsDeleted, 0);
+}
+
+// The accounting itself, on a small DLL that makes and releases (or leaks) the same kinds of
+// handles: it must see every call, and a leak must show.
+TEST(GdiAccounting, CountsTheModulesOwnCallsAndShowsALeak) {
+  HMODULE fixture = LoadLibraryA("gdi_fixture.dll");
+  ASSERT_NE(fixture, nullptr);
+  ResetStandinGdiCounts();
+  ASSERT_EQ(CountStandinGdiCalls(fixture), 5);
+  using Action = int (*)();
+  const auto paintBalanced = reinterpret_cast<Action>(GetProcAddress(fixture, "PaintBalanced"));
+  const auto leakBitmap = reinterpret_cast<Action>(GetProcAddress(fixture, "LeakOneBitmap"));
+  const auto leakContext = reinterpret_cast<Action>(GetProcAddress(fixture, "LeakOneContext"));
+  const auto deleteBrush = reinterpret_cast<Action>(GetProcAddress(fixture, "DeleteABrush"));
+  ASSERT_TRUE(paintBalanced && leakBitmap && leakContext && deleteBrush);
+
+  ASSERT_EQ(paintBalanced(), 1);
+  ASSERT_EQ(paintBalanced(), 1);
+  StandinGdiCounts counts = ReadStandinGdiCounts();
+  EXPECT_EQ(counts.bitmapsLoaded, 2);
+  EXPECT_EQ(counts.contextsCreated, 2);
+  EXPECT_EQ(counts.warningBeeps, 2);
+  ExpectBalanced(counts);
+
+  ASSERT_EQ(leakBitmap(), 1);
+  ASSERT_EQ(leakContext(), 1);
+  ASSERT_EQ(deleteBrush(), 1);
+  counts = ReadStandinGdiCounts();
+  EXPECT_EQ(counts.bitmapsLoaded, 3);
+  EXPECT_EQ(counts.bitmapsDeleted, 2);
+  EXPECT_EQ(counts.liveBitmaps, 1);
+  EXPECT_EQ(counts.contextsCreated, 3);
+  EXPECT_EQ(counts.contextsDeleted, 2);
+  EXPECT_EQ(counts.liveContexts, 1);
+  EXPECT_EQ(counts.otherObjectsDeleted, 1);  // the brush, which LoadBitmapA did not make
+  FreeLibrary(fixture);
+}
+
+struct EditionCase {
+  Edition edition;
+  const char* dll;
+};
+const EditionCase kEditions[] = {{English, "PelmoraEnglish.dll"},
+                                 {Japanese, "PelmoraJapanese.dll"}};
+
+// One create command of the session: what the user does, and what it must leave behind.
+struct Command {
+  std::vector<DialogAction> actions;
+  bool confirmed;
+  DureduParams params;  // of the object it adds, when confirmed
+  int beeps;            // refusals the dialog warns of
+};
+
+// Command `i` of the session, given the curve type the dialog opens on. The kinds take turns,
+// the families move by one or two entries so that each choice is a few key presses.
+Command CommandNumber(int i, int32_t opening) {
+  const int32_t next = (opening + 1 + i % 2) % kCurveTypeCount;
+  const int32_t earlier = opening > 0 ? opening - 1 : 1;
+  switch (i % 8) {
+    case 0:  // choose a family, OK
+      return {{Choose(next), Click(IDOK)}, true, DefaultParams(next), 0};
+    case 1:  // choose another, then cancel: the family is not kept
+      return {{Choose(earlier), Click(IDCANCEL)}, false, {}, 0};
+    case 2:  // divisions 0 is refused with a warning, then Esc
+      return {{Type(kFieldDivisions, "0"), Click(IDOK), Key(VK_ESCAPE)}, false, {}, 1};
+    case 3: {  // Parabolic with b = -5 is refused, then b put right and confirmed
+      return {
+          {Choose(Parabolic), Type(kFieldB, "-5"), Click(IDOK), Type(kFieldB, "1.2"), Click(IDOK)},
+          true,
+          DefaultParams(Parabolic),
+          1};
+    }
+    case 4:  // Enter on the family the dialog opened on
+      return {{Key(VK_RETURN)}, true, DefaultParams(opening), 0};
+    case 5: {  // nothing selected: OK stays open silently; then a family and OK
+      const int32_t family = i % 3;
+      return {{Type(kCurveList, "x"), Click(IDOK), Choose(family), Click(IDOK)},
+              true,
+              DefaultParams(family),
+              0};
+    }
+    case 6:  // the caption's close box
+      return {{Choose(next), CloseBox()}, false, {}, 0};
+    default: {  // other texts: two turns climbing half a unit per radian
+      DureduParams params = DefaultParams(next);
+      params.turns = 2;
+      params.rise = 0.5f;
+      return {{Choose(next), Type(kFieldTurns, "2"), Type(kFieldRise, "0.5"), Click(IDOK)},
+              true,
+              params,
+              0};
+    }
+  }
+}
+
+class Soak : public ::testing::TestWithParam<EditionCase> {};
+
+TEST_P(Soak, ThreeHundredCommandsKeepTheDocumentExactAndReleaseEveryHandle) {
+  ResetStandinHost();
+  standinLogsCalls = false;
+  StandinPlugIn plugIn;
+  ASSERT_EQ(LoadStandinPlugIn(GetParam().dll, &plugIn), 1);
+  StandinPlugInIdentity identity;
+  ASSERT_EQ(StartStandinPlugIn(plugIn, kStandinHostVersion, &identity), 1);
+  ResetStandinGdiCounts();
+  ASSERT_EQ(CountStandinGdiCalls(plugIn.module), 5);
+
+  std::vector<DureduParams> confirmed;
+  int32_t opening = Archimedean;  // the curve type the next dialog opens on
+  int beeps = 0;
+  int openings = 0;
+  for (int i = 0; i < kCommands; ++i) {
+    SCOPED_TRACE("command " + std::to_string(i));
+    const Command command = CommandNumber(i, opening);
+    DialogScript script;
+    script.actions = command.actions;
+    const DialogRun run = RunDrivenDialog(
+        script, [&] { return static_cast<intptr_t>(plugIn.create(0, &standinDocument)); });
+    ASSERT_TRUE(run.found);
+    ASSERT_FALSE(run.stuck);
+    ASSERT_FALSE(run.leftOpen);
+    ASSERT_EQ(run.actionsPlayed, command.actions.size());
+    ++openings;
+    ASSERT_EQ(run.result, command.confirmed ? 1 : 0);
+    if (command.confirmed) {
+      confirmed.push_back(command.params);
+      opening = command.params.curveType;
+    }
+    beeps += command.beeps;
+    ASSERT_EQ(standinDocument.objects.size(), confirmed.size());
+    if (command.confirmed) {
+      ASSERT_EQ(standinDocument.currentObjectIndex, static_cast<int32_t>(confirmed.size() - 1));
+    }
+    const StandinGdiCounts counts = ReadStandinGdiCounts();
+    ASSERT_EQ(counts.liveBitmaps, 0);
+    ASSERT_EQ(counts.liveContexts, 0);
+    ASSERT_EQ(counts.warningBeeps, beeps);
+  }
+
+  // The document holds the confirmed objects, in order, each exactly the spiral of its set.
+  ASSERT_EQ(standinDocument.objects.size(), confirmed.size());
+  EXPECT_EQ(standinDocument.created.size(), confirmed.size());
+  for (size_t i = 0; i < confirmed.size(); ++i) {
+    SCOPED_TRACE("object " + std::to_string(i));
+    DureduPolyline expected;
+    ASSERT_EQ(GenerateDuredu(confirmed[i], GetParam().edition, &expected), 1);
+    const StandinObject& object = *standinDocument.objects[i];
+    ASSERT_EQ(object.vertices.size(), expected.points.size());
+    ASSERT_EQ(object.faces.size(), expected.segments.size());
+    for (size_t k = 0; k < expected.points.size(); ++k) {
+      ASSERT_EQ(object.vertices[k].x, expected.points[k].x) << k;
+      ASSERT_EQ(object.vertices[k].y, expected.points[k].y) << k;
+      ASSERT_EQ(object.vertices[k].z, expected.points[k].z) << k;
+    }
+    for (size_t k = 0; k < expected.segments.size(); ++k) {
+      ASSERT_EQ(object.faces[k],
+                (std::vector<int32_t>{expected.segments[k].first, expected.segments[k].second}));
+    }
+  }
+
+  const StandinGdiCounts counts = ReadStandinGdiCounts();
+  ExpectBalanced(counts);
+  // Every opening paints at least once, and every list change repaints.
+  EXPECT_GE(counts.bitmapsLoaded, openings);
+  EXPECT_EQ(counts.warningBeeps, beeps);
+  std::printf(
+      "%s: %d commands, %zu objects, %d bitmaps and %d device contexts made and released, "
+      "%d warnings\n",
+      GetParam().dll, kCommands, confirmed.size(), counts.bitmapsLoaded, counts.contextsCreated,
+      counts.warningBeeps);
+  UnloadStandinPlugIn(&plugIn);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, Soak, ::testing::ValuesIn(kEditions),
+                         [](const ::testing::TestParamInfo<EditionCase>& info) {
+                           return std::string(info.param.edition == English ? "English"
+                                                                            : "Japanese");
+                         });
+
+}  // namespace
