@@ -44,6 +44,10 @@ struct DureduParams {
   int32_t previewType;  // the preview frame shown; the generator never reads it
 };
 
+// The set the dialog's initial field texts stand for (Archimedean, a 1.5, b and c 1.2, rise 0,
+// 4 turns of 16 divisions): what a user gets by pressing OK at once.
+constexpr DureduParams kInitialDureduParams = {Archimedean, 1.5f, 1.2f, 1.2f, 0.0f, 4, 16, 0};
+
 struct DureduPoint {
   float x, y, z;
 };

@@ -51,8 +51,6 @@ void PrintUsage() {
 
 // One action word of the command line; false when it is not one.
 bool ParseAction(const std::string& word, DialogScript* script) {
-  DialogAction action;
-  action.kind = DialogActionKind::Click;
   const size_t equals = word.find('=');
   if (equals != std::string::npos) {
     const std::string name = word.substr(0, equals), value = word.substr(equals + 1);
@@ -60,34 +58,27 @@ bool ParseAction(const std::string& word, DialogScript* script) {
       char* end = nullptr;
       const long index = std::strtol(value.c_str(), &end, 10);
       if (value.empty() || *end != '\0' || index < 0 || index >= kCurveTypeCount) return false;
-      action.kind = DialogActionKind::ChooseEntry;
-      action.value = static_cast<int32_t>(index);
-      script->actions.push_back(action);
+      script->actions.push_back(ChooseEntry(static_cast<int32_t>(index)));
       return true;
     }
     for (const FieldName& field : kFieldNames) {
       if (name != field.name) continue;
-      action.kind = DialogActionKind::TypeText;
-      action.control = field.control;
-      action.text = value;
-      script->actions.push_back(action);
+      script->actions.push_back(TypeText(field.control, value));
       return true;
     }
     return false;
   }
   if (word == "ok") {
-    action.control = IDOK;
+    script->actions.push_back(Click(IDOK));
   } else if (word == "cancel") {
-    action.control = IDCANCEL;
+    script->actions.push_back(Click(IDCANCEL));
   } else if (word == "close") {
-    action.kind = DialogActionKind::CloseBox;
+    script->actions.push_back(CloseBox());
   } else if (word == "enter" || word == "escape") {
-    action.kind = DialogActionKind::PressKey;
-    action.value = word == "enter" ? VK_RETURN : VK_ESCAPE;
+    script->actions.push_back(PressKey(word == "enter" ? VK_RETURN : VK_ESCAPE));
   } else {
     return false;
   }
-  script->actions.push_back(action);
   return true;
 }
 

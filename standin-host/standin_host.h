@@ -123,6 +123,23 @@ struct DialogAction {
   int32_t value = 0;    // ChooseEntry: the list index; PressKey: the virtual-key code
 };
 
+// The actions, spelled as a script reads them.
+inline DialogAction SetText(int32_t control, const std::string& text) {
+  return {DialogActionKind::SetText, control, text, 0};
+}
+inline DialogAction TypeText(int32_t control, const std::string& text) {
+  return {DialogActionKind::TypeText, control, text, 0};
+}
+inline DialogAction ChooseEntry(int32_t index) {
+  return {DialogActionKind::ChooseEntry, 0, "", index};
+}
+inline DialogAction PressKey(int32_t virtualKey) {
+  return {DialogActionKind::PressKey, 0, "", virtualKey};
+}
+inline DialogAction Click(int32_t control) { return {DialogActionKind::Click, control, "", 0}; }
+inline DialogAction CloseBox() { return {DialogActionKind::CloseBox, 0, "", 0}; }
+inline DialogAction Observe() { return {DialogActionKind::Observe, 0, "", 0}; }
+
 // Pixels of a window's client area: `rgb` holds the rows top down, each `width` pixels of red,
 // green and blue bytes (the layout WritePng takes).
 struct DialogPicture {

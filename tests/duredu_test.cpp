@@ -26,18 +26,6 @@ constexpr double kQuarterTurn = 1.5707950592041016;  // SampleAngle(4, 16), kSam
                                        << expected << " at " << digits << " digits";
 }
 
-DureduParams DefaultParams() {
-  DureduParams params = {};
-  params.curveType = Archimedean;
-  params.a = 1.5f;
-  params.b = 1.2f;
-  params.c = 1.2f;
-  params.rise = 0.0f;
-  params.turns = 4;
-  params.divisions = 16;
-  return params;
-}
-
 TEST(SampleAngle, FormsTheAngleFromTheDecimalPiMultiplyingFirst) {
   struct Case {
     int32_t i, divisions;
@@ -166,7 +154,7 @@ TEST(CurveRadius, PassesNanAndInfinitiesThrough) {
 TEST(GenerateDuredu, TheDefaultSpiralLiesFlatWithSixtyFiveVertices) {
   for (Edition edition : {Japanese, English}) {
     DureduPolyline polyline;
-    ASSERT_EQ(GenerateDuredu(DefaultParams(), edition, &polyline), 1);
+    ASSERT_EQ(GenerateDuredu(kInitialDureduParams, edition, &polyline), 1);
     ASSERT_EQ(polyline.points.size(), 65u);
     ASSERT_EQ(polyline.segments.size(), 64u);
     for (size_t k = 0; k < polyline.segments.size(); ++k) {
@@ -185,7 +173,7 @@ TEST(GenerateDuredu, TheDefaultSpiralLiesFlatWithSixtyFiveVertices) {
 }
 
 TEST(GenerateDuredu, RiseOneClimbsByTheAngle) {
-  DureduParams params = DefaultParams();
+  DureduParams params = kInitialDureduParams;
   params.rise = 1.0f;
   DureduPolyline polyline;
   ASSERT_EQ(GenerateDuredu(params, Japanese, &polyline), 1);
@@ -206,7 +194,7 @@ TEST(GenerateDuredu, SampleCountsFromTurnsAndDivisions) {
       {1, 1, 2, 1},
   };
   for (const Case& c : cases) {
-    DureduParams params = DefaultParams();
+    DureduParams params = kInitialDureduParams;
     params.turns = c.turns;
     params.divisions = c.divisions;
     DureduPolyline polyline;
@@ -218,7 +206,7 @@ TEST(GenerateDuredu, SampleCountsFromTurnsAndDivisions) {
 }
 
 TEST(GenerateDuredu, NegativeTurnsAndDivisionsWindTheOtherWay) {
-  DureduParams params = DefaultParams();
+  DureduParams params = kInitialDureduParams;
   params.turns = -1;
   params.divisions = -4;
   DureduPolyline polyline;
@@ -236,7 +224,7 @@ TEST(GenerateDuredu, NegativeTurnsAndDivisionsWindTheOtherWay) {
 
 TEST(GenerateDuredu, EnglishSpecial6To8DoNotChangeWithTheCoefficients) {
   for (int32_t type : {Special6, Special7, Special8}) {
-    DureduParams params = DefaultParams();
+    DureduParams params = kInitialDureduParams;
     params.curveType = type;
     DureduPolyline reference, changed;
     ASSERT_EQ(GenerateDuredu(params, English, &reference), 1);
@@ -273,7 +261,7 @@ TEST(GenerateDuredu, RefusesWhatCannotBeBuilt) {
       {"an infinite rise with only the point at 0", Archimedean, 1.2f, kInfinity, 0, 16},
   };
   for (const Case& c : cases) {
-    DureduParams params = DefaultParams();
+    DureduParams params = kInitialDureduParams;
     params.curveType = c.curveType;
     params.b = c.b;
     params.rise = c.rise;
@@ -291,7 +279,7 @@ TEST(GenerateDuredu, RefusesWhatCannotBeBuilt) {
 }
 
 TEST(GenerateDuredu, BuildsUpToTheBound) {
-  DureduParams params = DefaultParams();
+  DureduParams params = kInitialDureduParams;
   params.turns = kMaxSamples / 16;
   params.divisions = 16;
   DureduPolyline polyline;

@@ -17,49 +17,10 @@ namespace {
 
 constexpr int kCommands = 300;
 
-DialogAction Click(int32_t control) {
-  DialogAction action;
-  action.kind = DialogActionKind::Click;
-  action.control = control;
-  return action;
-}
-
-DialogAction Key(int32_t virtualKey) {
-  DialogAction action;
-  action.kind = DialogActionKind::PressKey;
-  action.value = virtualKey;
-  return action;
-}
-
-DialogAction Type(int32_t control, const std::string& text) {
-  DialogAction action;
-  action.kind = DialogActionKind::TypeText;
-  action.control = control;
-  action.text = text;
-  return action;
-}
-
-DialogAction Choose(int32_t entry) {
-  DialogAction action;
-  action.kind = DialogActionKind::ChooseEntry;
-  action.value = entry;
-  return action;
-}
-
-DialogAction CloseBox() {
-  DialogAction action;
-  action.kind = DialogActionKind::CloseBox;
-  return action;
-}
-
+// The initial set with another family.
 DureduParams DefaultParams(int32_t curveType) {
-  DureduParams params = {};
+  DureduParams params = kInitialDureduParams;
   params.curveType = curveType;
-  params.a = 1.5f;
-  params.b = 1.2f;
-  params.c = 1.2f;
-  params.turns = 4;
-  params.divisions = 16;
   return params;
 }
 
@@ -133,34 +94,34 @@ Command CommandNumber(int i, int32_t opening) {
   const int32_t earlier = opening > 0 ? opening - 1 : 1;
   switch (i % 8) {
     case 0:  // choose a family, OK
-      return {{Choose(next), Click(IDOK)}, true, DefaultParams(next), 0};
+      return {{ChooseEntry(next), Click(IDOK)}, true, DefaultParams(next), 0};
     case 1:  // choose another, then cancel: the family is not kept
-      return {{Choose(earlier), Click(IDCANCEL)}, false, {}, 0};
+      return {{ChooseEntry(earlier), Click(IDCANCEL)}, false, {}, 0};
     case 2:  // divisions 0 is refused with a warning, then Esc
-      return {{Type(kFieldDivisions, "0"), Click(IDOK), Key(VK_ESCAPE)}, false, {}, 1};
+      return {{TypeText(kFieldDivisions, "0"), Click(IDOK), PressKey(VK_ESCAPE)}, false, {}, 1};
     case 3: {  // Parabolic with b = -5 is refused, then b put right and confirmed
       return {
-          {Choose(Parabolic), Type(kFieldB, "-5"), Click(IDOK), Type(kFieldB, "1.2"), Click(IDOK)},
+          {ChooseEntry(Parabolic), TypeText(kFieldB, "-5"), Click(IDOK), TypeText(kFieldB, "1.2"), Click(IDOK)},
           true,
           DefaultParams(Parabolic),
           1};
     }
     case 4:  // Enter on the family the dialog opened on
-      return {{Key(VK_RETURN)}, true, DefaultParams(opening), 0};
+      return {{PressKey(VK_RETURN)}, true, DefaultParams(opening), 0};
     case 5: {  // nothing selected: OK stays open silently; then a family and OK
       const int32_t family = i % 3;
-      return {{Type(kCurveList, "x"), Click(IDOK), Choose(family), Click(IDOK)},
+      return {{TypeText(kCurveList, "x"), Click(IDOK), ChooseEntry(family), Click(IDOK)},
               true,
               DefaultParams(family),
               0};
     }
     case 6:  // the caption's close box
-      return {{Choose(next), CloseBox()}, false, {}, 0};
+      return {{ChooseEntry(next), CloseBox()}, false, {}, 0};
     default: {  // other texts: two turns climbing half a unit per radian
       DureduParams params = DefaultParams(next);
       params.turns = 2;
       params.rise = 0.5f;
-      return {{Choose(next), Type(kFieldTurns, "2"), Type(kFieldRise, "0.5"), Click(IDOK)},
+      return {{ChooseEntry(next), TypeText(kFieldTurns, "2"), TypeText(kFieldRise, "0.5"), Click(IDOK)},
               true,
               params,
               0};

@@ -98,20 +98,9 @@ class Insertion : public HostBinding {
   }
 };
 
-DureduParams DefaultParams() {
-  DureduParams params = {};
-  params.curveType = Archimedean;
-  params.a = 1.5f;
-  params.b = 1.2f;
-  params.c = 1.2f;
-  params.turns = 4;
-  params.divisions = 16;
-  return params;
-}
-
 TEST_F(Insertion, AddsEveryVertexThenEveryFaceThenMakesTheObjectCurrent) {
   DureduPolyline polyline;
-  ASSERT_EQ(GenerateDuredu(DefaultParams(), English, &polyline), 1);
+  ASSERT_EQ(GenerateDuredu(kInitialDureduParams, English, &polyline), 1);
   ASSERT_EQ(InsertDureduObject(&standinDocument, polyline), 1);
 
   ASSERT_EQ(standinCallLog.size(), 1u + 65 + 64 + 3);
@@ -140,7 +129,7 @@ TEST_F(Insertion, AddsEveryVertexThenEveryFaceThenMakesTheObjectCurrent) {
 }
 
 TEST_F(Insertion, ANegativeCountInsertsAnEmptyCurrentObject) {
-  DureduParams params = DefaultParams();
+  DureduParams params = kInitialDureduParams;
   params.divisions = -16;
   DureduPolyline polyline;
   ASSERT_EQ(GenerateDuredu(params, Japanese, &polyline), 1);
@@ -158,7 +147,7 @@ TEST_F(Insertion, ANegativeCountInsertsAnEmptyCurrentObject) {
 TEST_F(Insertion, AHostThatCreatesNoObjectGetsNoFurtherCall) {
   standinRefusesObjects = true;
   DureduPolyline polyline;
-  ASSERT_EQ(GenerateDuredu(DefaultParams(), Japanese, &polyline), 1);
+  ASSERT_EQ(GenerateDuredu(kInitialDureduParams, Japanese, &polyline), 1);
   EXPECT_EQ(InsertDureduObject(&standinDocument, polyline), 0);
   EXPECT_EQ(standinCallLog, std::vector<std::string>{"MQ_CreateObject"});
   EXPECT_EQ(standinDocument.objects.size(), 2u);

@@ -22,19 +22,7 @@ void* moduleInstance = GetModuleHandleA(nullptr);
 
 namespace {
 
-using Kind = DialogActionKind;
 
-DialogAction SetText(int32_t control, const std::string& text) {
-  return {Kind::SetText, control, text, 0};
-}
-DialogAction TypeText(int32_t control, const std::string& text) {
-  return {Kind::TypeText, control, text, 0};
-}
-DialogAction ChooseEntry(int32_t index) { return {Kind::ChooseEntry, 0, "", index}; }
-DialogAction PressKey(int32_t key) { return {Kind::PressKey, 0, "", key}; }
-DialogAction Click(int32_t control) { return {Kind::Click, control, "", 0}; }
-DialogAction CloseBox() { return {Kind::CloseBox, 0, "", 0}; }
-DialogAction Observe() { return {Kind::Observe, 0, "", 0}; }
 
 // The dialog as the create command opens it: template 101 of moduleInstance, modal, owned by a
 // main window, with ParameterDialogProc and 0 as the init parameter.

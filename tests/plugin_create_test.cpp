@@ -21,49 +21,10 @@ struct EditionCase {
 const EditionCase kEditions[] = {{English, "PelmoraEnglish.dll"},
                                  {Japanese, "PelmoraJapanese.dll"}};
 
-DialogAction Click(int32_t control) {
-  DialogAction action;
-  action.kind = DialogActionKind::Click;
-  action.control = control;
-  return action;
-}
-
-DialogAction Key(int32_t virtualKey) {
-  DialogAction action;
-  action.kind = DialogActionKind::PressKey;
-  action.value = virtualKey;
-  return action;
-}
-
-DialogAction Type(int32_t control, const std::string& text) {
-  DialogAction action;
-  action.kind = DialogActionKind::TypeText;
-  action.control = control;
-  action.text = text;
-  return action;
-}
-
-DialogAction Choose(int32_t entry) {
-  DialogAction action;
-  action.kind = DialogActionKind::ChooseEntry;
-  action.value = entry;
-  return action;
-}
-
-DialogAction Only(DialogActionKind kind) {
-  DialogAction action;
-  action.kind = kind;
-  return action;
-}
-
+// The initial set with another family.
 DureduParams DefaultParams(int32_t curveType) {
-  DureduParams params = {};
+  DureduParams params = kInitialDureduParams;
   params.curveType = curveType;
-  params.a = 1.5f;
-  params.b = 1.2f;
-  params.c = 1.2f;
-  params.turns = 4;
-  params.divisions = 16;
   return params;
 }
 
@@ -148,8 +109,8 @@ class CreateCommand : public ::testing::TestWithParam<EditionCase> {
 };
 
 TEST_P(CreateCommand, CancelEscapeAndTheCloseBoxAddNothing) {
-  const std::vector<DialogAction> endings = {Click(IDCANCEL), Key(VK_ESCAPE),
-                                             Only(DialogActionKind::CloseBox)};
+  const std::vector<DialogAction> endings = {Click(IDCANCEL), PressKey(VK_ESCAPE),
+                                             CloseBox()};
   for (size_t i = 0; i < endings.size(); ++i) {
     SCOPED_TRACE("ending " + std::to_string(i));
     const DialogRun run = Create({endings[i]});
@@ -162,7 +123,7 @@ TEST_P(CreateCommand, CancelEscapeAndTheCloseBoxAddNothing) {
 }
 
 TEST_P(CreateCommand, OkWithTheDefaultsAddsTheFlatSpiralAsTheCurrentObject) {
-  for (const DialogAction& confirm : {Click(IDOK), Key(VK_RETURN)}) {
+  for (const DialogAction& confirm : {Click(IDOK), PressKey(VK_RETURN)}) {
     const size_t newIndex = standinDocument.objects.size();
     const DialogRun run = Create({confirm});
     EXPECT_EQ(run.result, 1);
@@ -180,7 +141,7 @@ TEST_P(CreateCommand, OkWithTheDefaultsAddsTheFlatSpiralAsTheCurrentObject) {
 }
 
 TEST_P(CreateCommand, ANegativeSampleCountAddsAnEmptyCurrentObject) {
-  const DialogRun run = Create({Type(kFieldTurns, "4"), Type(kFieldDivisions, "-16"), Click(IDOK)});
+  const DialogRun run = Create({TypeText(kFieldTurns, "4"), TypeText(kFieldDivisions, "-16"), Click(IDOK)});
   EXPECT_EQ(run.result, 1);
   EXPECT_EQ(standinCallLog, ConfirmedCalls(0, 0, 2));
   ASSERT_EQ(standinDocument.objects.size(), 3u);
@@ -193,7 +154,7 @@ TEST_P(CreateCommand, ANegativeSampleCountAddsAnEmptyCurrentObject) {
 // and the command then cancelled adds nothing.
 TEST_P(CreateCommand, ARefusedParameterSetNeverReachesTheHost) {
   const DialogRun run = Create(
-      {Type(kFieldDivisions, "0"), Click(IDOK), Only(DialogActionKind::Observe), Click(IDCANCEL)});
+      {TypeText(kFieldDivisions, "0"), Click(IDOK), Observe(), Click(IDCANCEL)});
   EXPECT_EQ(run.result, 0);
   ASSERT_EQ(run.observations.size(), 1u);
   EXPECT_TRUE(run.observations[0].open);
@@ -233,8 +194,8 @@ TEST_P(CreateCommand, ADialogThatFailsToOpenAddsNothing) {
 // Between commands only the curve type carries over: each opening shows the default texts, and
 // a family chosen and then cancelled is not kept.
 TEST_P(CreateCommand, SeveralCommandsInARowCarryTheCurveTypeOver) {
-  const DialogAction observe = Only(DialogActionKind::Observe);
-  DialogRun run = Create({Choose(Special3), Type(kFieldA, "2"), Click(IDOK)});
+  const DialogAction observe = Observe();
+  DialogRun run = Create({ChooseEntry(Special3), TypeText(kFieldA, "2"), Click(IDOK)});
   EXPECT_EQ(run.result, 1);
   DureduParams special3 = DefaultParams(Special3);
   special3.a = 2.0f;
@@ -250,7 +211,7 @@ TEST_P(CreateCommand, SeveralCommandsInARowCarryTheCurveTypeOver) {
   ASSERT_EQ(standinDocument.objects.size(), 4u);
   ExpectObjectIs(*standinDocument.objects[3], DefaultParams(Special3), GetParam().edition);
 
-  run = Create({Choose(Special5), Click(IDCANCEL)});
+  run = Create({ChooseEntry(Special5), Click(IDCANCEL)});
   EXPECT_EQ(run.result, 0);
 
   run = Create({observe, Click(IDOK)});
