@@ -1,10 +1,23 @@
 #!/usr/bin/env bash
-# Builds the generator's benchmarks in build/bench (native, optimised as the plug-in is) and runs
-# them; extra arguments go to the benchmark program (e.g. --benchmark_filter=English).
+# Builds the benchmarks and runs them: the generator's in build/bench (native, optimised as the
+# plug-in is), then one whole create command of each edition's DLL under Wine, built in
+# build/bench-win32 and run on a virtual display. Extra arguments go to the generator's benchmark
+# program (e.g. --benchmark_filter=English).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/bench --target generate_bench
+cmake --build build/bench --target generate_bench preview_strip_picture
+cmake -S . -B build/bench-win32 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DPELMORA_NATIVE_BUILD_DIR="$PWD/build/bench" >/dev/null
+cmake --build build/bench-win32 --target create_command_bench
 echo "cores: $(nproc)"
 build/bench/bin/generate_bench "$@"
+
+source tools/virtual-display.sh
+cd build/bench-win32/bin
+../wine-run create_command_bench.exe PelmoraEnglish.dll
+# As on a Japanese Windows, code page 932, as the tests run this edition.
+LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 ../wine-run create_command_bench.exe PelmoraJapanese.dll
+# Wine's own processes end before the virtual display does.
+WINEPREFIX="$PWD/../wineprefix" wineserver -w
