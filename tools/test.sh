@@ -17,7 +17,9 @@ source tools/virtual-display.sh
 status=0
 bash tools/static-checks.sh || status=1
 ctest --test-dir build/native --output-on-failure -j "$(nproc)" || status=1
+bash tools/wine-session.sh start build/win32
 ctest --test-dir build/win32 --output-on-failure -j "$(nproc)" || status=1
+bash tools/wine-session.sh stop build/win32
 ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)" || status=1
 bash tools/fuzz.sh 60 || status=1
 exit $status
