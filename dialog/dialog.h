@@ -23,6 +23,13 @@
 constexpr int kParameterDialogId = PELMORA_PARAMETER_DIALOG;
 constexpr int kPreviewStripId = 1030;
 
+// The preview strip: one frame a CurveType side by side, frame k at columns kPreviewFrameWidth * k;
+// the dialog copies one frame to client point (kPreviewX, kPreviewY), in pixels.
+constexpr int kPreviewFrameWidth = 120;
+constexpr int kPreviewFrameHeight = 70;
+constexpr int kPreviewX = 50;
+constexpr int kPreviewY = 30;
+
 constexpr int kFieldA = PELMORA_FIELD_A;
 constexpr int kFieldB = PELMORA_FIELD_B;
 constexpr int kFieldC = PELMORA_FIELD_C;

@@ -13,12 +13,6 @@ namespace {
 // One field's text: at most 63 bytes and the terminating zero.
 constexpr int kFieldTextSize = 64;
 
-// Where the preview frame lands in the client area, and its size, in pixels.
-constexpr int kPreviewX = 50;
-constexpr int kPreviewY = 30;
-constexpr int kFrameWidth = 120;
-constexpr int kFrameHeight = 70;
-
 struct DefaultField {
   int id;
   const char* text;
@@ -98,8 +92,8 @@ void PaintPreview(HWND dialog) {
       LoadBitmapA(static_cast<HINSTANCE>(moduleInstance), MAKEINTRESOURCEA(kPreviewStripId));
   HDC source = CreateCompatibleDC(target);
   SelectObject(source, strip);
-  BitBlt(target, kPreviewX, kPreviewY, kFrameWidth, kFrameHeight, source,
-         kFrameWidth * dureduParams.previewType, 0, SRCCOPY);
+  BitBlt(target, kPreviewX, kPreviewY, kPreviewFrameWidth, kPreviewFrameHeight, source,
+         kPreviewFrameWidth * dureduParams.previewType, 0, SRCCOPY);
   DeleteDC(source);
   DeleteObject(strip);
   EndPaint(dialog, &paint);

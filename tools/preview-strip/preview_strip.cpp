@@ -13,11 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "dialog/dialog.h"
+
 namespace {
 
-constexpr int kFrameWidth = 120;
-constexpr int kFrameHeight = 70;
-constexpr int kFrameCount = 13;
+constexpr int kFrameWidth = kPreviewFrameWidth;
+constexpr int kFrameHeight = kPreviewFrameHeight;
+constexpr int kFrameCount = kCurveTypeCount;
 constexpr int kStripWidth = kFrameWidth * kFrameCount;
 
 // The colour table: black label ink, white background, the tints of the curve colour from the
