@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-tidy python3
   g++-mingw-w64-i686 wine wine32:i386 xvfb xauth
+  # What 32-bit Wine's X11 driver loads when present (its recommendations, which are not installed)
+  libxrender1:i386 libxrandr2:i386 libxi6:i386 libxcursor1:i386 libxinerama1:i386
+  libxcomposite1:i386 libxfixes3:i386 libxxf86vm1:i386
   libgtest-dev googletest libbenchmark-dev
   libcairo2-dev pkgconf fonts-dejavu-core fonts-ipafont-gothic fonts-wine locales
 )
