@@ -110,24 +110,16 @@ intptr_t PELMORA_DIALOG_CALL ParameterDialogProc(void* dialogHandle, uint32_t me
       return 1;  // the platform then focuses the first tab stop, OK
     case WM_COMMAND:
       switch (LOWORD(wordParam)) {
-        case IDOK:
-          ConfirmDialog(dialog);
-          break;
+        case IDOK: ConfirmDialog(dialog); break;
         case IDCANCEL:
           // Ends later, from the queue, through the same path as the close box.
           PostMessageA(dialog, WM_CLOSE, 0, 0);
           break;
-        case kCurveList:
-          PreviewSelection(dialog);
-          break;
+        case kCurveList: PreviewSelection(dialog); break;
       }
       return 0;
-    case WM_PAINT:
-      PaintPreview(dialog);
-      return 0;
-    case WM_CLOSE:
-      EndDialog(dialog, 0);
-      return 0;
+    case WM_PAINT: PaintPreview(dialog); return 0;
+    case WM_CLOSE: EndDialog(dialog, 0); return 0;
   }
   return 0;
 }

@@ -36,9 +36,9 @@ constexpr int32_t kMaxSamples = 1000000;
 
 // The parameter block the dialog fills and the generator reads.
 struct DureduParams {
-  int32_t curveType;    // a CurveType; -1 after an OK with nothing selected
-  float a, b, c;        // the family's coefficients
-  float rise;           // y gained per radian
+  int32_t curveType;  // a CurveType; -1 after an OK with nothing selected
+  float a, b, c;      // the family's coefficients
+  float rise;         // y gained per radian
   int32_t turns;
   int32_t divisions;    // samples per turn
   int32_t previewType;  // the preview frame shown; the generator never reads it

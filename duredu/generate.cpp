@@ -19,7 +19,8 @@ int64_t CountPoints(const DureduParams& params) {
 // Sample k lifted into space: x = r cos, y = rise * theta, z = r sin, each product in double and
 // rounded to a float; the English edition rounds cos and sin to floats first. Always inlined: a
 // call a sample is a tenth of the whole generation for the cheaper families.
-[[gnu::always_inline]] inline DureduPoint SamplePoint(const DureduParams& params, Edition edition, int32_t k) {
+[[gnu::always_inline]] inline DureduPoint SamplePoint(const DureduParams& params, Edition edition,
+                                                      int32_t k) {
   const float theta = SampleAngle(k, params.divisions);
   const double r = CurveRadius(params.curveType, theta, params.a, params.b, params.c, edition);
   double cosine = std::cos(static_cast<double>(theta));

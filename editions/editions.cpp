@@ -4,7 +4,7 @@
 namespace {
 
 // Counts the binding list's names that an edition binds; EnglishOnly names only count in English.
-#define PELMORA_COUNT_JAPANESE(name, editions, use) +int{kJapaneseBinds##editions}
+#define PELMORA_COUNT_JAPANESE(name, editions, use) +static_cast<int>(kJapaneseBinds##editions)
 #define PELMORA_COUNT_ALL(name, editions, use) +1
 constexpr int kJapaneseHostFunctionCount = 0 PELMORA_HOST_FUNCTION_LIST(PELMORA_COUNT_JAPANESE);
 constexpr int kEnglishHostFunctionCount = 0 PELMORA_HOST_FUNCTION_LIST(PELMORA_COUNT_ALL);
@@ -17,6 +17,8 @@ static_assert(kEnglishHostFunctionCount == 169, "the English host interface has 
 
 }  // namespace
 
+// The Shift-JIS bytes stand beside the texts they spell, one text a line.
+// clang-format off
 const EditionTable kJapaneseEdition = {
     Japanese,
     0x2400,
@@ -42,6 +44,7 @@ const EditionTable kJapaneseEdition = {
     },
     kJapaneseHostFunctionCount,
 };
+// clang-format on
 
 const EditionTable kEnglishEdition = {
     English,

@@ -110,6 +110,7 @@ constexpr Edition kBuildEdition = English;
 // kJapaneseBinds##editions tells whether the Japanese edition binds a name.
 constexpr bool kJapaneseBindsBoth = true;
 constexpr bool kJapaneseBindsEnglishOnly = false;
+// clang-format off
 #define PELMORA_HOST_FUNCTION_LIST(X)           \
   X(MQ_GetWindowHandle, Both, Called)           \
   X(MQ_CreateObject, Both, Called)              \
@@ -280,5 +281,6 @@ constexpr bool kJapaneseBindsEnglishOnly = false;
   X(MQXmlElem_RemoveChildElement, EnglishOnly, Bound) \
   X(MQXmlElem_FirstChildElement, EnglishOnly, Bound) \
   X(MQXmlElem_NextChildElement, EnglishOnly, Bound)
+// clang-format on
 
 #endif  // !RC_INVOKED

@@ -88,10 +88,10 @@ STANDIN_EXPORT void MQ_HOST_CALL MQDoc_SetCurrentObjectIndex(MQDocument document
 }
 
 // The names the create command never calls: looked up at binding, logged if ever called.
-#define STANDIN_BOUND_STUB(name) \
-  STANDIN_EXPORT int32_t MQ_HOST_CALL name() {  \
-    LogStandinCall(#name);                      \
-    return 0;                                   \
+#define STANDIN_BOUND_STUB(name)               \
+  STANDIN_EXPORT int32_t MQ_HOST_CALL name() { \
+    LogStandinCall(#name);                     \
+    return 0;                                  \
   }
 #define STANDIN_STUB_Bound(name) STANDIN_BOUND_STUB(name)
 #define STANDIN_STUB_Called(name)

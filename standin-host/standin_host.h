@@ -19,8 +19,8 @@ struct StandinObject {
 };
 
 struct StandinDocument {
-  std::deque<StandinObject> created;       // every object MQ_CreateObject handed out
-  std::vector<StandinObject*> objects;     // the document's objects, in order
+  std::deque<StandinObject> created;    // every object MQ_CreateObject handed out
+  std::vector<StandinObject*> objects;  // the document's objects, in order
   int32_t currentObjectIndex = -1;
 };
 
@@ -153,9 +153,9 @@ struct DialogPicture {
 struct DialogObservation {
   bool open = false;  // the dialog still existed; everything below is empty when it did not
   std::string caption;
-  std::vector<std::string> listTexts;  // the curve list's entries, in list order
-  int32_t listSelection = -1;          // the curve list's selection index
-  std::string listFieldText;           // the text in the curve list's field
+  std::vector<std::string> listTexts;         // the curve list's entries, in list order
+  int32_t listSelection = -1;                 // the curve list's selection index
+  std::string listFieldText;                  // the text in the curve list's field
   std::map<int32_t, std::string> fieldTexts;  // the six fields, by identifier
   int32_t focusControl = 0;  // identifier of the control with the focus (the list for its field)
   DialogPicture client;      // the client area as painted, after every pending paint

@@ -187,10 +187,9 @@ TEST(GenerateDuredu, SampleCountsFromTurnsAndDivisions) {
     size_t points, segments;
   };
   const Case cases[] = {
-      {0, 16, 1, 0},   // one vertex at theta 0
-      {4, -16, 0, 0},  // a negative count: an empty object
-      {-4, 16, 0, 0},
-      {-1, -4, 5, 4},  // a positive count from two negatives
+      {0, 16, 1, 0},                   // one vertex at theta 0
+      {4, -16, 0, 0},                  // a negative count: an empty object
+      {-4, 16, 0, 0}, {-1, -4, 5, 4},  // a positive count from two negatives
       {1, 1, 2, 1},
   };
   for (const Case& c : cases) {

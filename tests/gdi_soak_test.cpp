@@ -100,11 +100,11 @@ Command CommandNumber(int i, int32_t opening) {
     case 2:  // divisions 0 is refused with a warning, then Esc
       return {{TypeText(kFieldDivisions, "0"), Click(IDOK), PressKey(VK_ESCAPE)}, false, {}, 1};
     case 3: {  // Parabolic with b = -5 is refused, then b put right and confirmed
-      return {
-          {ChooseEntry(Parabolic), TypeText(kFieldB, "-5"), Click(IDOK), TypeText(kFieldB, "1.2"), Click(IDOK)},
-          true,
-          DefaultParams(Parabolic),
-          1};
+      return {{ChooseEntry(Parabolic), TypeText(kFieldB, "-5"), Click(IDOK),
+               TypeText(kFieldB, "1.2"), Click(IDOK)},
+              true,
+              DefaultParams(Parabolic),
+              1};
     }
     case 4:  // Enter on the family the dialog opened on
       return {{PressKey(VK_RETURN)}, true, DefaultParams(opening), 0};
@@ -121,10 +121,11 @@ Command CommandNumber(int i, int32_t opening) {
       DureduParams params = DefaultParams(next);
       params.turns = 2;
       params.rise = 0.5f;
-      return {{ChooseEntry(next), TypeText(kFieldTurns, "2"), TypeText(kFieldRise, "0.5"), Click(IDOK)},
-              true,
-              params,
-              0};
+      return {
+          {ChooseEntry(next), TypeText(kFieldTurns, "2"), TypeText(kFieldRise, "0.5"), Click(IDOK)},
+          true,
+          params,
+          0};
     }
   }
 }

@@ -22,8 +22,6 @@ void* moduleInstance = GetModuleHandleA(nullptr);
 
 namespace {
 
-
-
 // The dialog as the create command opens it: template 101 of moduleInstance, modal, owned by a
 // main window, with ParameterDialogProc and 0 as the init parameter.
 intptr_t OpenParameterDialog() {

@@ -109,8 +109,7 @@ class CreateCommand : public ::testing::TestWithParam<EditionCase> {
 };
 
 TEST_P(CreateCommand, CancelEscapeAndTheCloseBoxAddNothing) {
-  const std::vector<DialogAction> endings = {Click(IDCANCEL), PressKey(VK_ESCAPE),
-                                             CloseBox()};
+  const std::vector<DialogAction> endings = {Click(IDCANCEL), PressKey(VK_ESCAPE), CloseBox()};
   for (size_t i = 0; i < endings.size(); ++i) {
     SCOPED_TRACE("ending " + std::to_string(i));
     const DialogRun run = Create({endings[i]});
@@ -141,7 +140,8 @@ TEST_P(CreateCommand, OkWithTheDefaultsAddsTheFlatSpiralAsTheCurrentObject) {
 }
 
 TEST_P(CreateCommand, ANegativeSampleCountAddsAnEmptyCurrentObject) {
-  const DialogRun run = Create({TypeText(kFieldTurns, "4"), TypeText(kFieldDivisions, "-16"), Click(IDOK)});
+  const DialogRun run =
+      Create({TypeText(kFieldTurns, "4"), TypeText(kFieldDivisions, "-16"), Click(IDOK)});
   EXPECT_EQ(run.result, 1);
   EXPECT_EQ(standinCallLog, ConfirmedCalls(0, 0, 2));
   ASSERT_EQ(standinDocument.objects.size(), 3u);
@@ -153,8 +153,8 @@ TEST_P(CreateCommand, ANegativeSampleCountAddsAnEmptyCurrentObject) {
 // Divisions 0 is a set the generator refuses: the dialog keeps it from the host and stays open,
 // and the command then cancelled adds nothing.
 TEST_P(CreateCommand, ARefusedParameterSetNeverReachesTheHost) {
-  const DialogRun run = Create(
-      {TypeText(kFieldDivisions, "0"), Click(IDOK), Observe(), Click(IDCANCEL)});
+  const DialogRun run =
+      Create({TypeText(kFieldDivisions, "0"), Click(IDOK), Observe(), Click(IDCANCEL)});
   EXPECT_EQ(run.result, 0);
   ASSERT_EQ(run.observations.size(), 1u);
   EXPECT_TRUE(run.observations[0].open);
