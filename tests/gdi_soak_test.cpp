@@ -12,17 +12,11 @@
 #include "dialog/dialog.h"
 #include "duredu/duredu.h"
 #include "standin-host/standin_host.h"
+#include "tests/plugin_test_support.h"
 
 namespace {
 
 constexpr int kCommands = 300;
-
-// The initial set with another family.
-DureduParams DefaultParams(int32_t curveType) {
-  DureduParams params = kInitialDureduParams;
-  params.curveType = curveType;
-  return params;
-}
 
 // Every count of a session in which every handle made was released and nothing else was.
 void ExpectBalanced(const StandinGdiCounts& counts) {
@@ -71,13 +65,6 @@ TEST(GdiAccounting, CountsTheModulesOwnCallsAndShowsALeak) {
   EXPECT_EQ(counts.otherObjectsDeleted, 1);  // the brush, which LoadBitmapA did not make
   FreeLibrary(fixture);
 }
-
-struct EditionCase {
-  Edition edition;
-  const char* dll;
-};
-const EditionCase kEditions[] = {{English, "PelmoraEnglish.dll"},
-                                 {Japanese, "PelmoraJapanese.dll"}};
 
 // One create command of the session: what the user does, and what it must leave behind.
 struct Command {
@@ -179,20 +166,7 @@ TEST_P(Soak, ThreeHundredCommandsKeepTheDocumentExactAndReleaseEveryHandle) {
   EXPECT_EQ(standinDocument.created.size(), confirmed.size());
   for (size_t i = 0; i < confirmed.size(); ++i) {
     SCOPED_TRACE("object " + std::to_string(i));
-    DureduPolyline expected;
-    ASSERT_EQ(GenerateDuredu(confirmed[i], GetParam().edition, &expected), 1);
-    const StandinObject& object = *standinDocument.objects[i];
-    ASSERT_EQ(object.vertices.size(), expected.points.size());
-    ASSERT_EQ(object.faces.size(), expected.segments.size());
-    for (size_t k = 0; k < expected.points.size(); ++k) {
-      ASSERT_EQ(object.vertices[k].x, expected.points[k].x) << k;
-      ASSERT_EQ(object.vertices[k].y, expected.points[k].y) << k;
-      ASSERT_EQ(object.vertices[k].z, expected.points[k].z) << k;
-    }
-    for (size_t k = 0; k < expected.segments.size(); ++k) {
-      ASSERT_EQ(object.faces[k],
-                (std::vector<int32_t>{expected.segments[k].first, expected.segments[k].second}));
-    }
+    ExpectObjectIs(*standinDocument.objects[i], confirmed[i], GetParam().edition);
   }
 
   const StandinGdiCounts counts = ReadStandinGdiCounts();

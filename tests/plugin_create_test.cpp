@@ -11,22 +11,9 @@
 #include "dialog/dialog.h"
 #include "duredu/duredu.h"
 #include "standin-host/standin_host.h"
+#include "tests/plugin_test_support.h"
 
 namespace {
-
-struct EditionCase {
-  Edition edition;
-  const char* dll;
-};
-const EditionCase kEditions[] = {{English, "PelmoraEnglish.dll"},
-                                 {Japanese, "PelmoraJapanese.dll"}};
-
-// The initial set with another family.
-DureduParams DefaultParams(int32_t curveType) {
-  DureduParams params = kInitialDureduParams;
-  params.curveType = curveType;
-  return params;
-}
 
 // The host calls of one confirmed command that adds `points` vertices and `segments` faces.
 std::vector<std::string> ConfirmedCalls(size_t points, size_t segments, int32_t newIndex) {
@@ -50,22 +37,6 @@ std::vector<std::string> WithoutVertexValues(std::vector<std::string> calls) {
     if (call.rfind("MQObj_AddVertex ", 0) == 0) call = "MQObj_AddVertex";
   }
   return calls;
-}
-
-void ExpectObjectIs(const StandinObject& object, const DureduParams& params, Edition edition) {
-  DureduPolyline expected;
-  ASSERT_EQ(GenerateDuredu(params, edition, &expected), 1);
-  ASSERT_EQ(object.vertices.size(), expected.points.size());
-  ASSERT_EQ(object.faces.size(), expected.segments.size());
-  for (size_t k = 0; k < expected.points.size(); ++k) {
-    EXPECT_EQ(object.vertices[k].x, expected.points[k].x) << k;
-    EXPECT_EQ(object.vertices[k].y, expected.points[k].y) << k;
-    EXPECT_EQ(object.vertices[k].z, expected.points[k].z) << k;
-  }
-  for (size_t k = 0; k < expected.segments.size(); ++k) {
-    EXPECT_EQ(object.faces[k],
-              (std::vector<int32_t>{expected.segments[k].first, expected.segments[k].second}));
-  }
 }
 
 class CreateCommand : public ::testing::TestWithParam<EditionCase> {

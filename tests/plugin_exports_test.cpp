@@ -12,18 +12,12 @@
 
 #include "plugin/plugin.h"
 #include "standin-host/standin_host.h"
+#include "tests/plugin_test_support.h"
 
 // DllMain itself, linked into this program from the plug-in's code.
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved);
 
 namespace {
-
-struct EditionCase {
-  Edition edition;
-  const char* dll;
-};
-const EditionCase kEditions[] = {{English, "PelmoraEnglish.dll"},
-                                 {Japanese, "PelmoraJapanese.dll"}};
 
 // Windows the thread tried to create while the hook was in place, and the instance handle the
 // first of them was created with.

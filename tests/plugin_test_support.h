@@ -1,0 +1,43 @@
+// What the tests that load the real plug-in DLLs share: the two DLLs, the initial parameter set
+// with another family, and the check that an object in the stand-in host's document is the
+// spiral the generator makes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "duredu/duredu.h"
+#include "standin-host/standin_host.h"
+
+struct EditionCase {
+  Edition edition;
+  const char* dll;
+};
+inline constexpr EditionCase kEditions[] = {{English, "PelmoraEnglish.dll"},
+                                            {Japanese, "PelmoraJapanese.dll"}};
+
+inline DureduParams DefaultParams(int32_t curveType) {
+  DureduParams params = kInitialDureduParams;
+  params.curveType = curveType;
+  return params;
+}
+
+// `object` holds exactly the points of GenerateDuredu(params, edition) as its vertices and the
+// segments as its two-point faces.
+inline void ExpectObjectIs(const StandinObject& object, const DureduParams& params,
+                           Edition edition) {
+  DureduPolyline expected;
+  ASSERT_EQ(GenerateDuredu(params, edition, &expected), 1);
+  ASSERT_EQ(object.vertices.size(), expected.points.size());
+  ASSERT_EQ(object.faces.size(), expected.segments.size());
+  for (size_t k = 0; k < expected.points.size(); ++k) {
+    EXPECT_EQ(object.vertices[k].x, expected.points[k].x) << k;
+    EXPECT_EQ(object.vertices[k].y, expected.points[k].y) << k;
+    EXPECT_EQ(object.vertices[k].z, expected.points[k].z) << k;
+  }
+  for (size_t k = 0; k < expected.segments.size(); ++k) {
+    EXPECT_EQ(object.faces[k],
+              (std::vector<int32_t>{expected.segments[k].first, expected.segments[k].second}));
+  }
+}
