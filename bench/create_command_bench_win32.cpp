@@ -182,7 +182,7 @@ double Median(std::vector<double> values) {
 
 // The edition whose interface version the plug-in answered with.
 bool EditionOf(uint32_t interfaceVersion, Edition* edition) {
-  for (Edition candidate : {Japanese, English}) {
+  for (Edition candidate : {Edition::Japanese, Edition::English}) {
     if (EditionTableOf(candidate).interfaceVersion == interfaceVersion) {
       *edition = candidate;
       return true;
@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   StandinPlugInIdentity identity;
-  Edition edition = English;
+  Edition edition = Edition::English;
   if (!StartStandinPlugIn(plugIn, kStandinHostVersion, &identity) ||
       !EditionOf(identity.interfaceVersion, &edition)) {
     std::fprintf(stderr, "create_command_bench: %s refused this host\n", path);
@@ -295,7 +295,7 @@ int main(int argc, char** argv) {
   SYSTEM_INFO system;
   GetSystemInfo(&system);
   std::printf("%s (%s edition): %d turns x %d divisions = %d samples, %d runs, %lu processors\n",
-              path, edition == Japanese ? "Japanese" : "English", kTurns, kDivisions,
+              path, edition == Edition::Japanese ? "Japanese" : "English", kTurns, kDivisions,
               kTurns * kDivisions, runs, static_cast<unsigned long>(system.dwNumberOfProcessors));
   std::printf("%-44s %10s %10s\n", "", "least ms", "median ms");
   for (const Figure* figure :
@@ -306,5 +306,8 @@ int main(int argc, char** argv) {
   std::printf(
       "the plug-in's share of OK to return (median, beyond the host's insertion): %.0f %%\n",
       100 * share);
+  // OK's own work is one generation and the insertion: everything else is overhead.
+  std::printf("OK to return / (host's insertion + one generation), medians: %.2f\n",
+              Median(afterOk.runs) / (Median(insertion.runs) + Median(generation.runs)));
   return 0;
 }

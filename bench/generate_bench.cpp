@@ -57,7 +57,7 @@ const char* const kFamilyNames[kCurveTypeCount] = {
 DureduParams BenchParams(int32_t family) {
   DureduParams params = {};
   params.curveType = family;
-  params.a = family == Logarithmic ? 1.01f : 1.5f;
+  params.a = family == CurveType::Logarithmic ? 1.01f : 1.5f;
   params.b = 1.2f;
   params.c = 1.2f;
   params.rise = 1.0f;
@@ -190,8 +190,8 @@ void operator delete(void* pointer, size_t) noexcept { CountedRelease(pointer); 
 void operator delete[](void* pointer, size_t) noexcept { CountedRelease(pointer); }
 
 int main(int argc, char** argv) {
-  for (const Edition edition : {Japanese, English}) {
-    const std::string editionName = edition == English ? "English" : "Japanese";
+  for (const Edition edition : {Edition::Japanese, Edition::English}) {
+    const std::string editionName = edition == Edition::English ? "English" : "Japanese";
     for (int32_t family = 0; family < kCurveTypeCount; ++family) {
       const std::string suffix = "/" + editionName + "/" + kFamilyNames[family];
       benchmark::RegisterBenchmark(("Generate" + suffix).c_str(), Generate, family, edition)
@@ -213,10 +213,10 @@ int main(int argc, char** argv) {
           ->ReportAggregatesOnly(true);
     }
   }
-  for (const Edition edition : {Japanese, English}) {
-    const std::string editionName = edition == English ? "English" : "Japanese";
+  for (const Edition edition : {Edition::Japanese, Edition::English}) {
+    const std::string editionName = edition == Edition::English ? "English" : "Japanese";
     benchmark::RegisterBenchmark(("GenerateIntoFreshPages/" + editionName + "/Archimedean").c_str(),
-                                 GenerateIntoFreshPages, Archimedean, edition)
+                                 GenerateIntoFreshPages, CurveType::Archimedean, edition)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(kRepetitions)
         ->ComputeStatistics("min", Least)

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <limits>
 
-#include "dialog/dialog.h"
+#include "dialog/decimal_text.h"
 
 namespace {
 

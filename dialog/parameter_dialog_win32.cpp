@@ -1,12 +1,12 @@
 // The parameter dialog's procedure: fills the curve list, reads the six fields into dureduParams
 // at OK, ends at Cancel, Esc and the close box, and paints the chosen family's preview frame.
-#include <windows.h>
-
-#include "dialog/dialog.h"
+#include "dialog/parameter_dialog_win32.h"
 #include "editions/editions.h"
-#include "plugin/plugin.h"
 
 DureduParams dureduParams;
+DureduPolyline dureduPolyline;
+
+void ReleaseDureduPolyline() { dureduPolyline = DureduPolyline(); }
 
 namespace {
 
@@ -31,7 +31,7 @@ int32_t CurveListSelection(HWND dialog) {
 }
 
 void OpenDialog(HWND dialog) {
-  const EditionTable& edition = EditionTableOf(kBuildEdition);
+  const EditionTable& edition = kBuildEditionTable;
   SendDlgItemMessageA(dialog, kCurveList, CB_RESETCONTENT, 0, 0);
   // An explicit position for every text keeps the list in CurveType order despite its sort style.
   for (int i = 0; i < kCurveTypeCount; ++i) {
@@ -49,9 +49,10 @@ bool ReadField(HWND dialog, int id, char (&buffer)[kFieldTextSize]) {
 }
 
 // OK: the selection, then each field converted and stored before the next is read. Nothing
-// selected or an empty field stops silently with what was stored so far kept. A complete set
-// that the generator would refuse keeps the dialog open with the texts as typed and sounds the
-// warning, so that it never reaches the host.
+// selected or an empty field stops silently with what was stored so far kept. A complete set is
+// generated here, once, for the create command to insert; one that the generator refuses keeps
+// the dialog open with the texts as typed and sounds the warning, so that it never reaches the
+// host.
 void ConfirmDialog(HWND dialog) {
   dureduParams.curveType = CurveListSelection(dialog);
   if (dureduParams.curveType == -1) return;
@@ -68,7 +69,7 @@ void ConfirmDialog(HWND dialog) {
   dureduParams.turns = ReadDecimalInteger(text);
   if (!ReadField(dialog, kFieldDivisions, text)) return;
   dureduParams.divisions = ReadDecimalInteger(text);
-  if (!CheckDureduParams(dureduParams, kBuildEdition)) {
+  if (!GenerateDuredu(dureduParams, kBuildEdition, &dureduPolyline)) {
     MessageBeep(MB_ICONWARNING);
     return;
   }
@@ -88,8 +89,7 @@ void PreviewSelection(HWND dialog) {
 void PaintPreview(HWND dialog) {
   PAINTSTRUCT paint;
   HDC target = BeginPaint(dialog, &paint);
-  HBITMAP strip =
-      LoadBitmapA(static_cast<HINSTANCE>(moduleInstance), MAKEINTRESOURCEA(kPreviewStripId));
+  HBITMAP strip = LoadBitmapA(moduleInstance, MAKEINTRESOURCEA(kPreviewStripId));
   HDC source = CreateCompatibleDC(target);
   SelectObject(source, strip);
   BitBlt(target, kPreviewX, kPreviewY, kPreviewFrameWidth, kPreviewFrameHeight, source,
@@ -101,9 +101,8 @@ void PaintPreview(HWND dialog) {
 
 }  // namespace
 
-intptr_t PELMORA_DIALOG_CALL ParameterDialogProc(void* dialogHandle, uint32_t message,
-                                                 uintptr_t wordParam, intptr_t /*longParam*/) {
-  HWND dialog = static_cast<HWND>(dialogHandle);
+INT_PTR CALLBACK ParameterDialogProc(HWND dialog, UINT message, WPARAM wordParam,
+                                     LPARAM /*longParam*/) {
   switch (message) {
     case WM_INITDIALOG:
       OpenDialog(dialog);

@@ -7,8 +7,11 @@
 
 #include "editions/editions.h"
 
-// The curve families, numbered in the order of the dialog's list.
-enum CurveType : int32_t {
+// The curve families, numbered in the order of the dialog's list. The enumerators are scoped by
+// the namespace (CurveType::Lituus) and are plain 32-bit values, as the parameter block's
+// curveType field holds them beside -1 for no selection.
+namespace CurveType {
+enum Value : int32_t {
   Archimedean = 0,
   Parabolic,
   Hyperbolic,
@@ -23,6 +26,7 @@ enum CurveType : int32_t {
   Special7,
   Special8,
 };
+}  // namespace CurveType
 
 // The decimal 3.14159 as a float (bit pattern 0x40490FD0), not pi: the sample angles are formed
 // from it, so a whole number of turns ends slightly short of a multiple of 2 pi.
@@ -46,7 +50,8 @@ struct DureduParams {
 
 // The set the dialog's initial field texts stand for (Archimedean, a 1.5, b and c 1.2, rise 0,
 // 4 turns of 16 divisions): what a user gets by pressing OK at once.
-constexpr DureduParams kInitialDureduParams = {Archimedean, 1.5f, 1.2f, 1.2f, 0.0f, 4, 16, 0};
+constexpr DureduParams kInitialDureduParams = {
+    CurveType::Archimedean, 1.5f, 1.2f, 1.2f, 0.0f, 4, 16, 0};
 
 struct DureduPoint {
   float x, y, z;
@@ -83,8 +88,9 @@ int GenerateDuredu(const DureduParams& params, Edition edition, DureduPolyline* 
 // a set the generator refuses from ever reaching the host.
 int CheckDureduParams(const DureduParams& params, Edition edition);
 
-// Puts `polyline` into `document` as one new object through the bound host functions (hostFunctions
-// of plugin/): every point as a vertex, then every segment as a two-point face, then the object
-// into the document as its last object, made current. Returns 1 when the object was added, 0 when
-// the host created no object, in which case nothing else is called.
+// Puts `polyline` into `document` (the host's MQDocument handle) as one new object through the
+// bound host functions (hostFunctions, plugin/host_abi.h): every point as a vertex, then every
+// segment as a two-point face, then the object into the document as its last object, made current.
+// Returns 1 when the object was added, 0 when the host created no object, in which case nothing
+// else is called.
 int InsertDureduObject(void* document, const DureduPolyline& polyline);

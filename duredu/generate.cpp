@@ -25,7 +25,7 @@ int64_t CountPoints(const DureduParams& params) {
   const double r = CurveRadius(params.curveType, theta, params.a, params.b, params.c, edition);
   double cosine = std::cos(static_cast<double>(theta));
   double sine = std::sin(static_cast<double>(theta));
-  if (edition == English) {
+  if (edition == Edition::English) {
     cosine = static_cast<float>(cosine);
     sine = static_cast<float>(sine);
   }

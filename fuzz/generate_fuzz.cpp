@@ -21,7 +21,7 @@ void ExpectedPoint(const DureduParams& params, Edition edition, int32_t k, float
   const float r = CurveRadius(params.curveType, theta, params.a, params.b, params.c, edition);
   double along = std::cos(static_cast<double>(theta));
   double across = std::sin(static_cast<double>(theta));
-  if (edition == English) {
+  if (edition == Edition::English) {
     along = static_cast<float>(along);
     across = static_cast<float>(across);
   }
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DureduParams params;
   if (size < sizeof params + 1) return -1;
   std::memcpy(&params, data, sizeof params);
-  const Edition edition = (data[sizeof params] & 1) != 0 ? English : Japanese;
+  const Edition edition = (data[sizeof params] & 1) != 0 ? Edition::English : Edition::Japanese;
 
   const int64_t samples = static_cast<int64_t>(params.turns) * params.divisions;
   const bool countRefused = params.divisions == 0 || samples > kMaxSamples;

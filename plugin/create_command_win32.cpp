@@ -1,8 +1,8 @@
-// The create command: the parameter dialog, then the spiral of the build's edition into the
-// host's document.
+// The create command: the parameter dialog, whose OK generates the spiral of the build's edition,
+// then that spiral into the host's document.
 #include <windows.h>
 
-#include "dialog/dialog.h"
+#include "dialog/parameter_dialog_win32.h"
 #include "duredu/duredu.h"
 #include "plugin/plugin.h"
 
@@ -13,18 +13,20 @@ int32_t CreateFromMenu(int32_t index, MQDocument document) {
   try {
     return RunCreateCommand(document);
   } catch (...) {
+    ReleaseDureduPolyline();
     return 0;
   }
 }
 
 int32_t RunCreateCommand(MQDocument document) {
-  const HWND window = static_cast<HWND>(
-      reinterpret_cast<MQ_GetWindowHandleProc>(hostFunctions.MQ_GetWindowHandle)());
-  const INT_PTR result =
-      DialogBoxParamA(static_cast<HINSTANCE>(moduleInstance), MAKEINTRESOURCEA(kParameterDialogId),
-                      window, reinterpret_cast<DLGPROC>(ParameterDialogProc), 0);
-  if (result != 1) return 0;
-  DureduPolyline polyline;
-  if (!GenerateDuredu(dureduParams, kBuildEdition, &polyline)) return 0;
-  return InsertDureduObject(document, polyline);
+  const HWND window = static_cast<HWND>(hostFunctions.MQ_GetWindowHandle());
+  const INT_PTR result = DialogBoxParamA(moduleInstance, MAKEINTRESOURCEA(kParameterDialogId),
+                                         window, ParameterDialogProc, 0);
+  if (result != 1) {
+    ReleaseDureduPolyline();
+    return 0;
+  }
+  const int32_t inserted = InsertDureduObject(document, dureduPolyline);
+  ReleaseDureduPolyline();
+  return inserted;
 }

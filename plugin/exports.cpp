@@ -5,7 +5,7 @@
 extern "C" {
 
 uint32_t MQ_HOST_CALL MQCheckVersion(uint32_t hostVersion) {
-  return AnswerHostVersion(hostVersion, kBuildEdition);
+  return AnswerHostVersion(hostVersion, kBuildEditionTable);
 }
 
 int32_t MQ_HOST_CALL MQInit(const char* hostModulePath) {
@@ -16,11 +16,13 @@ void MQ_HOST_CALL MQGetPlugInID(uint32_t* productId, uint32_t* plugInId) {
   WritePlugInId(productId, plugInId);
 }
 
-const char* MQ_HOST_CALL MQGetPlugInName() { return PlugInNameOf(kBuildEdition); }
+const char* MQ_HOST_CALL MQGetPlugInName() { return PlugInNameOf(kBuildEditionTable); }
 
 int32_t MQ_HOST_CALL MQGetPlugInType() { return PlugInType(); }
 
-const char* MQ_HOST_CALL MQEnumString(int32_t index) { return MenuTextOf(index, kBuildEdition); }
+const char* MQ_HOST_CALL MQEnumString(int32_t index) {
+  return MenuTextOf(index, kBuildEditionTable);
+}
 
 int32_t MQ_HOST_CALL MQCreate(int32_t index, MQDocument document) {
   return CreateFromMenu(index, document);

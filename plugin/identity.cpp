@@ -1,10 +1,9 @@
 // Who the plug-in is to the host: its interface version, identifier pair, name, kind and menu
-// entry, all read from the edition tables.
+// entry, all read from an edition's table.
 #include "plugin/plugin.h"
 
-uint32_t AnswerHostVersion(uint32_t hostVersion, Edition edition) {
-  const EditionTable& table = EditionTableOf(edition);
-  return hostVersion >= table.leastHostVersion ? table.interfaceVersion : 0;
+uint32_t AnswerHostVersion(uint32_t hostVersion, const EditionTable& edition) {
+  return hostVersion >= edition.leastHostVersion ? edition.interfaceVersion : 0;
 }
 
 void WritePlugInId(uint32_t* productId, uint32_t* plugInId) {
@@ -12,10 +11,10 @@ void WritePlugInId(uint32_t* productId, uint32_t* plugInId) {
   if (plugInId) *plugInId = kPlugInId;
 }
 
-const char* PlugInNameOf(Edition edition) { return EditionTableOf(edition).plugInName; }
+const char* PlugInNameOf(const EditionTable& edition) { return edition.plugInName; }
 
 int32_t PlugInType() { return kPlugInType; }
 
-const char* MenuTextOf(int32_t index, Edition edition) {
-  return index == 0 ? EditionTableOf(edition).menuText : nullptr;
+const char* MenuTextOf(int32_t index, const EditionTable& edition) {
+  return index == 0 ? edition.menuText : nullptr;
 }

@@ -1,8 +1,10 @@
-// GDI accounting of a loaded plug-in: its import table is patched so that its own calls of
-// LoadBitmapA, DeleteObject, CreateCompatibleDC, DeleteDC and MessageBeep go through counting
-// wrappers, because Wine reports no GDI object counts of its own.
+// GDI and heap accounting of a loaded plug-in: its import table is patched so that its own calls
+// of LoadBitmapA, DeleteObject, CreateCompatibleDC, DeleteDC and MessageBeep, and of the C
+// runtime's malloc, calloc, realloc and free, go through counting wrappers, because Wine reports
+// no GDI object counts of its own and the process heap is shared with the host.
 #include <windows.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <set>
@@ -15,8 +17,9 @@ StandinGdiCounts standinGdiCounts;
 
 // The dialog runs on one thread and the driver reads on another.
 std::mutex countsLock;
-std::set<HGDIOBJ> liveBitmaps;  // returned by LoadBitmapA and not deleted since
-std::set<HDC> liveContexts;     // returned by CreateCompatibleDC and not deleted since
+std::set<HGDIOBJ> liveBitmaps;   // returned by LoadBitmapA and not deleted since
+std::set<HDC> liveContexts;      // returned by CreateCompatibleDC and not deleted since
+std::set<uintptr_t> liveBlocks;  // addresses the plug-in's allocations gave and not freed since
 
 HBITMAP WINAPI CountedLoadBitmapA(HINSTANCE instance, LPCSTR name) {
   HBITMAP bitmap = LoadBitmapA(instance, name);
@@ -74,6 +77,53 @@ BOOL WINAPI CountedMessageBeep(UINT type) {
   return MessageBeep(type);
 }
 
+// A block the plug-in allocated; null (a failed allocation) is not one.
+void NoteAllocated(void* block) {
+  if (block == nullptr) return;
+  std::lock_guard<std::mutex> hold(countsLock);
+  ++standinGdiCounts.heapBlocksAllocated;
+  liveBlocks.insert(reinterpret_cast<uintptr_t>(block));
+}
+
+// A block the plug-in let go of; blocks from before the patch are not counted.
+void NoteFreed(uintptr_t block) {
+  std::lock_guard<std::mutex> hold(countsLock);
+  liveBlocks.erase(block);
+}
+
+void* __cdecl CountedMalloc(size_t size) {
+  void* block = std::malloc(size);
+  NoteAllocated(block);
+  return block;
+}
+
+void* __cdecl CountedCalloc(size_t count, size_t size) {
+  void* block = std::calloc(count, size);
+  NoteAllocated(block);
+  return block;
+}
+
+// The old address is kept only as the key of the block it named and never dereferenced, which
+// GCC's use-after-free analysis cannot tell.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+void* __cdecl CountedRealloc(void* block, size_t size) {
+  const auto old = reinterpret_cast<uintptr_t>(block);
+  void* moved = std::realloc(block, size);
+  // A failed realloc keeps the old block; a size of 0 may free it and give null.
+  if (moved != nullptr || size == 0) {
+    NoteFreed(old);
+    NoteAllocated(moved);
+  }
+  return moved;
+}
+#pragma GCC diagnostic pop
+
+void __cdecl CountedFree(void* block) {
+  NoteFreed(reinterpret_cast<uintptr_t>(block));
+  std::free(block);
+}
+
 struct Redirection {
   const char* dll;
   const char* name;
@@ -86,6 +136,10 @@ const Redirection kRedirections[] = {
     {"gdi32.dll", "CreateCompatibleDC", reinterpret_cast<void*>(&CountedCreateCompatibleDC)},
     {"gdi32.dll", "DeleteDC", reinterpret_cast<void*>(&CountedDeleteDC)},
     {"user32.dll", "MessageBeep", reinterpret_cast<void*>(&CountedMessageBeep)},
+    {"msvcrt.dll", "malloc", reinterpret_cast<void*>(&CountedMalloc)},
+    {"msvcrt.dll", "calloc", reinterpret_cast<void*>(&CountedCalloc)},
+    {"msvcrt.dll", "realloc", reinterpret_cast<void*>(&CountedRealloc)},
+    {"msvcrt.dll", "free", reinterpret_cast<void*>(&CountedFree)},
 };
 
 // Points one import address table slot at `target`, lifting the page's write protection for it.
@@ -143,6 +197,7 @@ StandinGdiCounts ReadStandinGdiCounts() {
   StandinGdiCounts counts = standinGdiCounts;
   counts.liveBitmaps = static_cast<int32_t>(liveBitmaps.size());
   counts.liveContexts = static_cast<int32_t>(liveContexts.size());
+  counts.liveHeapBlocks = static_cast<int32_t>(liveBlocks.size());
   return counts;
 }
 
@@ -151,4 +206,5 @@ void ResetStandinGdiCounts() {
   standinGdiCounts = StandinGdiCounts();
   liveBitmaps.clear();
   liveContexts.clear();
+  liveBlocks.clear();
 }

@@ -5,6 +5,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <type_traits>
 
 #include "standin-host/standin_host.h"
 
@@ -97,3 +98,11 @@ STANDIN_EXPORT void MQ_HOST_CALL MQDoc_SetCurrentObjectIndex(MQDocument document
 #define STANDIN_STUB_Called(name)
 #define STANDIN_STUB(name, editions, use) STANDIN_STUB_##use(name)
 PELMORA_HOST_FUNCTION_LIST(STANDIN_STUB)
+
+// The called names are exported with exactly the signatures the plug-in calls them through.
+#define STANDIN_SIGNATURE_Called(name)                            \
+  static_assert(std::is_same<decltype(&name), name##Proc>::value, \
+                #name " is exported with the signature the plug-in calls");
+#define STANDIN_SIGNATURE_Bound(name)
+#define STANDIN_SIGNATURE(name, editions, use) STANDIN_SIGNATURE_##use(name)
+PELMORA_HOST_FUNCTION_LIST(STANDIN_SIGNATURE)

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin/plugin.h"
+#include "plugin/host_abi.h"
 
 struct StandinObject {
   std::vector<HostPoint> vertices;
@@ -196,8 +196,9 @@ int WriteDialogPicture(const DialogPicture& picture, const char* path);
 //
 // Wine reports no GDI object counts, so the host redirects the plug-in module's imports of
 // LoadBitmapA, DeleteObject, CreateCompatibleDC and DeleteDC (and MessageBeep, the dialog's
-// warning) to counting wrappers by patching its import address table after loading it. A handle
-// counts as deleted only when it is one the wrappers saw created and not yet deleted.
+// warning) to counting wrappers by patching its import address table after loading it, and its
+// C runtime heap calls likewise. A handle counts as deleted only when it is one the wrappers saw
+// created and not yet deleted; a freed block only when the wrappers saw it allocated.
 
 struct StandinGdiCounts {
   int32_t bitmapsLoaded = 0;        // LoadBitmapA calls that gave a bitmap
@@ -211,10 +212,14 @@ struct StandinGdiCounts {
   int32_t warningBeeps = 0;          // MessageBeep calls
   int32_t liveBitmaps = 0;           // loaded and not deleted, at the time of reading
   int32_t liveContexts = 0;          // created and not deleted, at the time of reading
+  int32_t heapBlocksAllocated = 0;   // blocks the plug-in's malloc, calloc and realloc gave
+  int32_t liveHeapBlocks = 0;        // allocated and not freed, at the time of reading
 };
 
-// Redirects the five imports of the loaded `module` (an HMODULE) to the counting wrappers.
-// Returns how many import slots it redirected: 5 for a module that imports all five by name.
+// Redirects the GDI, warning-sound and heap imports of the loaded `module` (an HMODULE) to the
+// counting wrappers. Returns how many import slots it redirected: 9 for a module that imports
+// all of LoadBitmapA, DeleteObject, CreateCompatibleDC, DeleteDC, MessageBeep, malloc, calloc,
+// realloc and free by name.
 int CountStandinGdiCalls(void* module);
 
 // The counts since the last reset; safe to call from the driver's thread.

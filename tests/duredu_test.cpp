@@ -64,61 +64,63 @@ struct RadiusCase {
 };
 
 const RadiusCase kRadiusCases[] = {
-    {0.0, Archimedean, 3, 3},
-    {0.0, Parabolic, 2.84316778, 2.84316778},
-    {0.0, Hyperbolic, 2.45000005, 2.45000005},
-    {0.0, Lituus, 2.45000005, 2.45000005},
-    {0.0, Logarithmic, 1.95204926, 1.95204926},
-    {0.0, Special1, 1.86684728, 1.86684716},
-    {0.0, Special2, 1.20524061, 1.20524061},
-    {0.0, Special3, 0, 0},
-    {0.0, Special4, 1.47348249, 1.47348249},
-    {0.0, Special5, 9.42722034, 9.4272213},
-    {0.0, Special6, 0, 0},
-    {0.0, Special7, 0, 0},
-    {0.0, Special8, 0, 0},
-    {kQuarterTurn, Archimedean, 5.35619259, 5.35619259},
-    {kQuarterTurn, Parabolic, 3.69685578, 3.69685602},
-    {kQuarterTurn, Hyperbolic, 1.7413609, 1.7413609},
-    {kQuarterTurn, Lituus, 1.81141794, 1.81141794},
-    {kQuarterTurn, Logarithmic, 3.69057512, 3.69057536},
-    {kQuarterTurn, Special1, 5.09584951, 5.09584904},
-    {kQuarterTurn, Special2, 0.44153583, 0.44153583},
-    {kQuarterTurn, Special3, 5.06830454, 5.06830454},
-    {kQuarterTurn, Special4, 2.72870159, 2.72870159},
-    {kQuarterTurn, Special5, 2.67183733, 2.67183757},
-    {kQuarterTurn, Special6, 4.45552349, 1.25331366},
-    {kQuarterTurn, Special7, 4.9267621, 0.392698765},
-    {kQuarterTurn, Special8, 4.06809521, 7.14159012},
-    {2.7488913536071777, Archimedean, 7.12333727, 7.12333727},
-    {2.7488913536071777, Parabolic, 4.18077278, 4.18077278},
-    {2.7488913536071777, Hyperbolic, 1.57985353, 1.57985353},
-    {2.7488913536071777, Lituus, 1.7248466, 1.7248466},
-    {2.7488913536071777, Logarithmic, 5.95040512, 5.95040512},
-    {2.7488913536071777, Special1, 7.79581499, 7.79581451},
-    {2.7488913536071777, Special2, 0.288616389, 0.288616389},
-    {2.7488913536071777, Special3, 4.30298281, 4.30298281},
-    {2.7488913536071777, Special4, 3.26015234, 3.26015234},
-    {2.7488913536071777, Special5, 2.2921524, 2.29215217},
-    {2.7488913536071777, Special6, 2.45337224, 1.65797806},
-    {2.7488913536071777, Special7, 2.76896071, 0.812635779},
-    {2.7488913536071777, Special8, 3.84175944, 7.0285244},
+    {0.0, CurveType::Archimedean, 3, 3},
+    {0.0, CurveType::Parabolic, 2.84316778, 2.84316778},
+    {0.0, CurveType::Hyperbolic, 2.45000005, 2.45000005},
+    {0.0, CurveType::Lituus, 2.45000005, 2.45000005},
+    {0.0, CurveType::Logarithmic, 1.95204926, 1.95204926},
+    {0.0, CurveType::Special1, 1.86684728, 1.86684716},
+    {0.0, CurveType::Special2, 1.20524061, 1.20524061},
+    {0.0, CurveType::Special3, 0, 0},
+    {0.0, CurveType::Special4, 1.47348249, 1.47348249},
+    {0.0, CurveType::Special5, 9.42722034, 9.4272213},
+    {0.0, CurveType::Special6, 0, 0},
+    {0.0, CurveType::Special7, 0, 0},
+    {0.0, CurveType::Special8, 0, 0},
+    {kQuarterTurn, CurveType::Archimedean, 5.35619259, 5.35619259},
+    {kQuarterTurn, CurveType::Parabolic, 3.69685578, 3.69685602},
+    {kQuarterTurn, CurveType::Hyperbolic, 1.7413609, 1.7413609},
+    {kQuarterTurn, CurveType::Lituus, 1.81141794, 1.81141794},
+    {kQuarterTurn, CurveType::Logarithmic, 3.69057512, 3.69057536},
+    {kQuarterTurn, CurveType::Special1, 5.09584951, 5.09584904},
+    {kQuarterTurn, CurveType::Special2, 0.44153583, 0.44153583},
+    {kQuarterTurn, CurveType::Special3, 5.06830454, 5.06830454},
+    {kQuarterTurn, CurveType::Special4, 2.72870159, 2.72870159},
+    {kQuarterTurn, CurveType::Special5, 2.67183733, 2.67183757},
+    {kQuarterTurn, CurveType::Special6, 4.45552349, 1.25331366},
+    {kQuarterTurn, CurveType::Special7, 4.9267621, 0.392698765},
+    {kQuarterTurn, CurveType::Special8, 4.06809521, 7.14159012},
+    {2.7488913536071777, CurveType::Archimedean, 7.12333727, 7.12333727},
+    {2.7488913536071777, CurveType::Parabolic, 4.18077278, 4.18077278},
+    {2.7488913536071777, CurveType::Hyperbolic, 1.57985353, 1.57985353},
+    {2.7488913536071777, CurveType::Lituus, 1.7248466, 1.7248466},
+    {2.7488913536071777, CurveType::Logarithmic, 5.95040512, 5.95040512},
+    {2.7488913536071777, CurveType::Special1, 7.79581499, 7.79581451},
+    {2.7488913536071777, CurveType::Special2, 0.288616389, 0.288616389},
+    {2.7488913536071777, CurveType::Special3, 4.30298281, 4.30298281},
+    {2.7488913536071777, CurveType::Special4, 3.26015234, 3.26015234},
+    {2.7488913536071777, CurveType::Special5, 2.2921524, 2.29215217},
+    {2.7488913536071777, CurveType::Special6, 2.45337224, 1.65797806},
+    {2.7488913536071777, CurveType::Special7, 2.76896071, 0.812635779},
+    {2.7488913536071777, CurveType::Special8, 3.84175944, 7.0285244},
 };
 
 TEST(CurveRadius, EveryFamilyInBothEditions) {
   for (const RadiusCase& c : kRadiusCases) {
     const float theta = static_cast<float>(c.theta);
-    EXPECT_TRUE(AgreesTo(8, CurveRadius(c.type, theta, 1.5f, 1.2f, 1.2f, Japanese), c.japanese))
+    EXPECT_TRUE(
+        AgreesTo(8, CurveRadius(c.type, theta, 1.5f, 1.2f, 1.2f, Edition::Japanese), c.japanese))
         << "Japanese type " << c.type << " at " << c.theta;
-    EXPECT_TRUE(AgreesTo(8, CurveRadius(c.type, theta, 1.5f, 1.2f, 1.2f, English), c.english))
+    EXPECT_TRUE(
+        AgreesTo(8, CurveRadius(c.type, theta, 1.5f, 1.2f, 1.2f, Edition::English), c.english))
         << "English type " << c.type << " at " << c.theta;
   }
 }
 
 TEST(CurveRadius, TypesBeyondElevenTakeTheSpecial8Formula) {
   const float theta = static_cast<float>(kQuarterTurn);
-  for (Edition edition : {Japanese, English}) {
-    const float special8 = CurveRadius(Special8, theta, 1.5f, 1.2f, 1.2f, edition);
+  for (Edition edition : {Edition::Japanese, Edition::English}) {
+    const float special8 = CurveRadius(CurveType::Special8, theta, 1.5f, 1.2f, 1.2f, edition);
     for (int32_t type : {13, 99, -1}) {
       EXPECT_EQ(CurveRadius(type, theta, 1.5f, 1.2f, 1.2f, edition), special8) << type;
     }
@@ -127,32 +129,32 @@ TEST(CurveRadius, TypesBeyondElevenTakeTheSpecial8Formula) {
 
 TEST(CurveRadius, EnglishSpecial6To8IgnoreTheCoefficients) {
   const float theta = static_cast<float>(kQuarterTurn);
-  for (int32_t type : {Special6, Special7, Special8}) {
-    const float r = CurveRadius(type, theta, 1.5f, 1.2f, 1.2f, English);
-    EXPECT_EQ(CurveRadius(type, theta, -7.0f, 0.0f, 300.0f, English), r) << type;
-    EXPECT_EQ(CurveRadius(type, theta, NAN, NAN, NAN, English), r) << type;
+  for (int32_t type : {CurveType::Special6, CurveType::Special7, CurveType::Special8}) {
+    const float r = CurveRadius(type, theta, 1.5f, 1.2f, 1.2f, Edition::English);
+    EXPECT_EQ(CurveRadius(type, theta, -7.0f, 0.0f, 300.0f, Edition::English), r) << type;
+    EXPECT_EQ(CurveRadius(type, theta, NAN, NAN, NAN, Edition::English), r) << type;
   }
 }
 
 TEST(CurveRadius, PassesNanAndInfinitiesThrough) {
-  for (Edition edition : {Japanese, English}) {
+  for (Edition edition : {Edition::Japanese, Edition::English}) {
     // The square root of a negative theta + b.
-    EXPECT_TRUE(std::isnan(CurveRadius(Parabolic, 0.0f, 1.5f, -5.0f, 1.2f, edition)));
+    EXPECT_TRUE(std::isnan(CurveRadius(CurveType::Parabolic, 0.0f, 1.5f, -5.0f, 1.2f, edition)));
     // ln(0) with a positive a.
-    EXPECT_EQ(CurveRadius(Special4, 0.0f, 1.5f, 0.0f, 1.2f, edition), -kInfinity);
+    EXPECT_EQ(CurveRadius(CurveType::Special4, 0.0f, 1.5f, 0.0f, 1.2f, edition), -kInfinity);
     // A division by a zero theta + b.
-    EXPECT_EQ(CurveRadius(Hyperbolic, 0.0f, 1.5f, 0.0f, 1.2f, edition), kInfinity);
+    EXPECT_EQ(CurveRadius(CurveType::Hyperbolic, 0.0f, 1.5f, 0.0f, 1.2f, edition), kInfinity);
     // ln(1) = 0 in the divisor.
-    EXPECT_EQ(CurveRadius(Special5, 0.0f, 1.5f, 1.0f, 0.0f, edition), kInfinity);
+    EXPECT_EQ(CurveRadius(CurveType::Special5, 0.0f, 1.5f, 1.0f, 0.0f, edition), kInfinity);
     // Sine of an infinite angle.
-    EXPECT_TRUE(std::isnan(CurveRadius(Special3, kInfinity, 1.5f, 1.0f, 1.2f, edition)));
+    EXPECT_TRUE(std::isnan(CurveRadius(CurveType::Special3, kInfinity, 1.5f, 1.0f, 1.2f, edition)));
     // A zero to a negative power.
-    EXPECT_TRUE(std::isinf(CurveRadius(Special1, 0.0f, 1.5f, 0.0f, -1.0f, edition)));
+    EXPECT_TRUE(std::isinf(CurveRadius(CurveType::Special1, 0.0f, 1.5f, 0.0f, -1.0f, edition)));
   }
 }
 
 TEST(GenerateDuredu, TheDefaultSpiralLiesFlatWithSixtyFiveVertices) {
-  for (Edition edition : {Japanese, English}) {
+  for (Edition edition : {Edition::Japanese, Edition::English}) {
     DureduPolyline polyline;
     ASSERT_EQ(GenerateDuredu(kInitialDureduParams, edition, &polyline), 1);
     ASSERT_EQ(polyline.points.size(), 65u);
@@ -176,7 +178,7 @@ TEST(GenerateDuredu, RiseOneClimbsByTheAngle) {
   DureduParams params = kInitialDureduParams;
   params.rise = 1.0f;
   DureduPolyline polyline;
-  ASSERT_EQ(GenerateDuredu(params, Japanese, &polyline), 1);
+  ASSERT_EQ(GenerateDuredu(params, Edition::Japanese, &polyline), 1);
   for (int32_t k = 0; k <= 64; ++k) EXPECT_EQ(polyline.points[k].y, SampleAngle(k, 16)) << k;
   EXPECT_TRUE(AgreesTo(8, polyline.points[64].y, 25.132721));
 }
@@ -197,8 +199,9 @@ TEST(GenerateDuredu, SampleCountsFromTurnsAndDivisions) {
     params.turns = c.turns;
     params.divisions = c.divisions;
     DureduPolyline polyline;
-    EXPECT_EQ(CheckDureduParams(params, English), 1) << c.turns << "x" << c.divisions;
-    ASSERT_EQ(GenerateDuredu(params, English, &polyline), 1) << c.turns << "x" << c.divisions;
+    EXPECT_EQ(CheckDureduParams(params, Edition::English), 1) << c.turns << "x" << c.divisions;
+    ASSERT_EQ(GenerateDuredu(params, Edition::English, &polyline), 1)
+        << c.turns << "x" << c.divisions;
     EXPECT_EQ(polyline.points.size(), c.points) << c.turns << "x" << c.divisions;
     EXPECT_EQ(polyline.segments.size(), c.segments) << c.turns << "x" << c.divisions;
   }
@@ -209,28 +212,29 @@ TEST(GenerateDuredu, NegativeTurnsAndDivisionsWindTheOtherWay) {
   params.turns = -1;
   params.divisions = -4;
   DureduPolyline polyline;
-  ASSERT_EQ(GenerateDuredu(params, Japanese, &polyline), 1);
+  ASSERT_EQ(GenerateDuredu(params, Edition::Japanese, &polyline), 1);
   const double pi = kSamplePi;
   const double angles[] = {0, -pi / 2, -pi, -3 * pi / 2, -2 * pi};
   for (int k = 0; k < 5; ++k) {
     const float theta = SampleAngle(k, -4);
     EXPECT_TRUE(AgreesTo(8, theta, angles[k])) << k;
-    const double r = CurveRadius(Archimedean, theta, 1.5f, 1.2f, 1.2f, Japanese);
+    const double r =
+        CurveRadius(CurveType::Archimedean, theta, 1.5f, 1.2f, 1.2f, Edition::Japanese);
     EXPECT_EQ(polyline.points[k].x, static_cast<float>(r * std::cos(double{theta}))) << k;
     EXPECT_EQ(polyline.points[k].z, static_cast<float>(r * std::sin(double{theta}))) << k;
   }
 }
 
 TEST(GenerateDuredu, EnglishSpecial6To8DoNotChangeWithTheCoefficients) {
-  for (int32_t type : {Special6, Special7, Special8}) {
+  for (int32_t type : {CurveType::Special6, CurveType::Special7, CurveType::Special8}) {
     DureduParams params = kInitialDureduParams;
     params.curveType = type;
     DureduPolyline reference, changed;
-    ASSERT_EQ(GenerateDuredu(params, English, &reference), 1);
+    ASSERT_EQ(GenerateDuredu(params, Edition::English, &reference), 1);
     params.a = -3.0f;
     params.b = 40.0f;
     params.c = 0.25f;
-    ASSERT_EQ(GenerateDuredu(params, English, &changed), 1);
+    ASSERT_EQ(GenerateDuredu(params, Edition::English, &changed), 1);
     ASSERT_EQ(changed.points.size(), reference.points.size());
     for (size_t k = 0; k < reference.points.size(); ++k) {
       EXPECT_EQ(changed.points[k].x, reference.points[k].x);
@@ -248,16 +252,17 @@ TEST(GenerateDuredu, RefusesWhatCannotBeBuilt) {
     int32_t turns, divisions;
   };
   const Case cases[] = {
-      {"divisions 0", Archimedean, 1.2f, 0.0f, 4, 0},
-      {"divisions 0 and turns 0", Archimedean, 1.2f, 0.0f, 0, 0},
-      {"one sample past the bound", Archimedean, 1.2f, 0.0f, kMaxSamples + 1, 1},
-      {"a product that overflows 32 bits to 0", Archimedean, 1.2f, 0.0f, 65536, 65536},
-      {"a product that overflows 32 bits to a small count", Archimedean, 1.2f, 0.0f, 65537, 65536},
-      {"the largest counts", Archimedean, 1.2f, 0.0f, INT32_MAX, INT32_MAX},
-      {"a square root of a negative theta + b", Parabolic, -5.0f, 0.0f, 4, 16},
-      {"ln(0) at theta 0", Special4, 0.0f, 0.0f, 4, 16},
-      {"an infinite rise", Archimedean, 1.2f, kInfinity, 4, 16},
-      {"an infinite rise with only the point at 0", Archimedean, 1.2f, kInfinity, 0, 16},
+      {"divisions 0", CurveType::Archimedean, 1.2f, 0.0f, 4, 0},
+      {"divisions 0 and turns 0", CurveType::Archimedean, 1.2f, 0.0f, 0, 0},
+      {"one sample past the bound", CurveType::Archimedean, 1.2f, 0.0f, kMaxSamples + 1, 1},
+      {"a product that overflows 32 bits to 0", CurveType::Archimedean, 1.2f, 0.0f, 65536, 65536},
+      {"a product that overflows 32 bits to a small count", CurveType::Archimedean, 1.2f, 0.0f,
+       65537, 65536},
+      {"the largest counts", CurveType::Archimedean, 1.2f, 0.0f, INT32_MAX, INT32_MAX},
+      {"a square root of a negative theta + b", CurveType::Parabolic, -5.0f, 0.0f, 4, 16},
+      {"ln(0) at theta 0", CurveType::Special4, 0.0f, 0.0f, 4, 16},
+      {"an infinite rise", CurveType::Archimedean, 1.2f, kInfinity, 4, 16},
+      {"an infinite rise with only the point at 0", CurveType::Archimedean, 1.2f, kInfinity, 0, 16},
   };
   for (const Case& c : cases) {
     DureduParams params = kInitialDureduParams;
@@ -266,7 +271,7 @@ TEST(GenerateDuredu, RefusesWhatCannotBeBuilt) {
     params.rise = c.rise;
     params.turns = c.turns;
     params.divisions = c.divisions;
-    for (Edition edition : {Japanese, English}) {
+    for (Edition edition : {Edition::Japanese, Edition::English}) {
       DureduPolyline polyline;
       polyline.points.push_back({1, 2, 3});
       EXPECT_EQ(CheckDureduParams(params, edition), 0) << c.what;
@@ -282,7 +287,7 @@ TEST(GenerateDuredu, BuildsUpToTheBound) {
   params.turns = kMaxSamples / 16;
   params.divisions = 16;
   DureduPolyline polyline;
-  ASSERT_EQ(GenerateDuredu(params, English, &polyline), 1);
+  ASSERT_EQ(GenerateDuredu(params, Edition::English, &polyline), 1);
   EXPECT_EQ(polyline.points.size(), static_cast<size_t>(kMaxSamples) + 1);
   EXPECT_EQ(polyline.segments.size(), static_cast<size_t>(kMaxSamples));
   EXPECT_EQ(polyline.segments.back().second, kMaxSamples);

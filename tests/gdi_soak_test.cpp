@@ -28,6 +28,7 @@ void ExpectBalanced(const StandinGdiCounts& counts) {
   EXPECT_EQ(counts.failedContextCreations, 0);
   EXPECT_EQ(counts.otherObjectsDeleted, 0);
   EXPECT_EQ(counts.otherContextsDeleted, 0);
+  EXPECT_EQ(counts.liveHeapBlocks, 0);
 }
 
 // The accounting itself, on a small DLL that makes and releases (or leaks) the same kinds of
@@ -36,26 +37,34 @@ TEST(GdiAccounting, CountsTheModulesOwnCallsAndShowsALeak) {
   HMODULE fixture = LoadLibraryA("gdi_fixture.dll");
   ASSERT_NE(fixture, nullptr);
   ResetStandinGdiCounts();
-  ASSERT_EQ(CountStandinGdiCalls(fixture), 5);
+  ASSERT_EQ(CountStandinGdiCalls(fixture), 9);
   using Action = int (*)();
   const auto paintBalanced = reinterpret_cast<Action>(GetProcAddress(fixture, "PaintBalanced"));
   const auto leakBitmap = reinterpret_cast<Action>(GetProcAddress(fixture, "LeakOneBitmap"));
   const auto leakContext = reinterpret_cast<Action>(GetProcAddress(fixture, "LeakOneContext"));
   const auto deleteBrush = reinterpret_cast<Action>(GetProcAddress(fixture, "DeleteABrush"));
-  ASSERT_TRUE(paintBalanced && leakBitmap && leakContext && deleteBrush);
+  const auto allocateBalanced =
+      reinterpret_cast<Action>(GetProcAddress(fixture, "AllocateBalanced"));
+  const auto leakBlock = reinterpret_cast<Action>(GetProcAddress(fixture, "LeakOneBlock"));
+  ASSERT_TRUE(paintBalanced && leakBitmap && leakContext && deleteBrush && allocateBalanced &&
+              leakBlock);
 
   ASSERT_EQ(paintBalanced(), 1);
   ASSERT_EQ(paintBalanced(), 1);
+  ASSERT_EQ(allocateBalanced(), 1);
   StandinGdiCounts counts = ReadStandinGdiCounts();
   EXPECT_EQ(counts.bitmapsLoaded, 2);
   EXPECT_EQ(counts.contextsCreated, 2);
   EXPECT_EQ(counts.warningBeeps, 2);
+  EXPECT_EQ(counts.heapBlocksAllocated, 3);  // malloc, the block realloc moved or kept, calloc
   ExpectBalanced(counts);
 
   ASSERT_EQ(leakBitmap(), 1);
   ASSERT_EQ(leakContext(), 1);
   ASSERT_EQ(deleteBrush(), 1);
+  ASSERT_EQ(leakBlock(), 1);
   counts = ReadStandinGdiCounts();
+  EXPECT_EQ(counts.liveHeapBlocks, 1);
   EXPECT_EQ(counts.bitmapsLoaded, 3);
   EXPECT_EQ(counts.bitmapsDeleted, 2);
   EXPECT_EQ(counts.liveBitmaps, 1);
@@ -87,10 +96,10 @@ Command CommandNumber(int i, int32_t opening) {
     case 2:  // divisions 0 is refused with a warning, then Esc
       return {{TypeText(kFieldDivisions, "0"), Click(IDOK), PressKey(VK_ESCAPE)}, false, {}, 1};
     case 3: {  // Parabolic with b = -5 is refused, then b put right and confirmed
-      return {{ChooseEntry(Parabolic), TypeText(kFieldB, "-5"), Click(IDOK),
+      return {{ChooseEntry(CurveType::Parabolic), TypeText(kFieldB, "-5"), Click(IDOK),
                TypeText(kFieldB, "1.2"), Click(IDOK)},
               true,
-              DefaultParams(Parabolic),
+              DefaultParams(CurveType::Parabolic),
               1};
     }
     case 4:  // Enter on the family the dialog opened on
@@ -127,10 +136,10 @@ TEST_P(Soak, ThreeHundredCommandsKeepTheDocumentExactAndReleaseEveryHandle) {
   StandinPlugInIdentity identity;
   ASSERT_EQ(StartStandinPlugIn(plugIn, kStandinHostVersion, &identity), 1);
   ResetStandinGdiCounts();
-  ASSERT_EQ(CountStandinGdiCalls(plugIn.module), 5);
+  ASSERT_EQ(CountStandinGdiCalls(plugIn.module), 9);
 
   std::vector<DureduParams> confirmed;
-  int32_t opening = Archimedean;  // the curve type the next dialog opens on
+  int32_t opening = CurveType::Archimedean;  // the curve type the next dialog opens on
   int beeps = 0;
   int openings = 0;
   for (int i = 0; i < kCommands; ++i) {
@@ -158,6 +167,9 @@ TEST_P(Soak, ThreeHundredCommandsKeepTheDocumentExactAndReleaseEveryHandle) {
     const StandinGdiCounts counts = ReadStandinGdiCounts();
     ASSERT_EQ(counts.liveBitmaps, 0);
     ASSERT_EQ(counts.liveContexts, 0);
+    // Nothing of the command stays allocated in the plug-in: the spiral OK generated is
+    // released after its insertion, and a refused set releases what it started.
+    ASSERT_EQ(counts.liveHeapBlocks, 0);
     ASSERT_EQ(counts.warningBeeps, beeps);
   }
 
@@ -174,18 +186,19 @@ TEST_P(Soak, ThreeHundredCommandsKeepTheDocumentExactAndReleaseEveryHandle) {
   // Every opening paints at least once, and every list change repaints.
   EXPECT_GE(counts.bitmapsLoaded, openings);
   EXPECT_EQ(counts.warningBeeps, beeps);
+  EXPECT_GE(counts.heapBlocksAllocated, static_cast<int32_t>(confirmed.size()));
   std::printf(
-      "%s: %d commands, %zu objects, %d bitmaps and %d device contexts made and released, "
-      "%d warnings\n",
+      "%s: %d commands, %zu objects, %d bitmaps, %d device contexts and %d heap blocks made and "
+      "released, %d warnings\n",
       GetParam().dll, kCommands, confirmed.size(), counts.bitmapsLoaded, counts.contextsCreated,
-      counts.warningBeeps);
+      counts.heapBlocksAllocated, counts.warningBeeps);
   UnloadStandinPlugIn(&plugIn);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, Soak, ::testing::ValuesIn(kEditions),
                          [](const ::testing::TestParamInfo<EditionCase>& info) {
-                           return std::string(info.param.edition == English ? "English"
-                                                                            : "Japanese");
+                           return std::string(info.param.edition == Edition::English ? "English"
+                                                                                     : "Japanese");
                          });
 
 }  // namespace

@@ -20,11 +20,12 @@ std::string OwnModulePath() {
 
 struct Slot {
   const char* name;
-  HostProc HostFunctions::*slot;
+  bool (*isBound)();  // whether hostFunctions holds a pointer for the name
   bool japaneseBinds;
 };
 
-#define TEST_SLOT(name, editions, use) {#name, &HostFunctions::name, kJapaneseBinds##editions},
+#define TEST_SLOT(name, editions, use) \
+  {#name, [] { return hostFunctions.name != nullptr; }, kJapaneseBinds##editions},
 const Slot kSlots[] = {PELMORA_HOST_FUNCTION_LIST(TEST_SLOT)};
 #undef TEST_SLOT
 
@@ -37,15 +38,15 @@ class HostBinding : public ::testing::Test {
 };
 
 TEST_F(HostBinding, BindsEveryNameOfTheEditionFromTheStandinHost) {
-  for (Edition edition : {Japanese, English}) {
+  for (Edition edition : {Edition::Japanese, Edition::English}) {
     hostFunctions = HostFunctions();
     ASSERT_EQ(BindHostFunctions(OwnModulePath().c_str(), edition), 1);
     EXPECT_EQ(hostFunctionsBound, 1);
     int bound = 0;
     for (const Slot& slot : kSlots) {
-      const bool expected = edition == English || slot.japaneseBinds;
-      EXPECT_EQ(hostFunctions.*slot.slot != nullptr, expected) << slot.name;
-      bound += hostFunctions.*slot.slot != nullptr;
+      const bool expected = edition == Edition::English || slot.japaneseBinds;
+      EXPECT_EQ(slot.isBound(), expected) << slot.name;
+      bound += slot.isBound();
     }
     EXPECT_EQ(bound, EditionTableOf(edition).hostFunctionCount);
   }
@@ -56,7 +57,7 @@ TEST_F(HostBinding, BindsEveryNameOfTheEditionFromTheStandinHost) {
 }
 
 TEST_F(HostBinding, StopsAtTheFirstMissingNameAndReleasesTheModule) {
-  for (Edition edition : {Japanese, English}) {
+  for (Edition edition : {Edition::Japanese, Edition::English}) {
     hostFunctions = HostFunctions();
     EXPECT_EQ(BindHostFunctions("standin_lacks_both.dll", edition), 0);
     EXPECT_EQ(hostFunctionsBound, 0);
@@ -66,21 +67,21 @@ TEST_F(HostBinding, StopsAtTheFirstMissingNameAndReleasesTheModule) {
     bool beforeMissing = true;
     for (const Slot& slot : kSlots) {
       if (std::string(slot.name) == "MQObj_GetFaceCount") beforeMissing = false;
-      const bool looked = beforeMissing && (edition == English || slot.japaneseBinds);
-      EXPECT_EQ(hostFunctions.*slot.slot != nullptr, looked) << slot.name;
+      const bool looked = beforeMissing && (edition == Edition::English || slot.japaneseBinds);
+      EXPECT_EQ(slot.isBound(), looked) << slot.name;
     }
   }
 }
 
 TEST_F(HostBinding, AnEnglishOnlyNameIsNeededByTheEnglishEditionAlone) {
-  EXPECT_EQ(BindHostFunctions("standin_lacks_english.dll", Japanese), 1);
-  EXPECT_EQ(BindHostFunctions("standin_lacks_english.dll", English), 0);
+  EXPECT_EQ(BindHostFunctions("standin_lacks_english.dll", Edition::Japanese), 1);
+  EXPECT_EQ(BindHostFunctions("standin_lacks_english.dll", Edition::English), 0);
   EXPECT_EQ(GetModuleHandleA("standin_lacks_english.dll"), nullptr);
 }
 
 TEST_F(HostBinding, RefusesAHostModuleThatDoesNotLoad) {
-  EXPECT_EQ(BindHostFunctions("no_such_host_module.exe", English), 0);
-  EXPECT_EQ(BindHostFunctions("", Japanese), 0);
+  EXPECT_EQ(BindHostFunctions("no_such_host_module.exe", Edition::English), 0);
+  EXPECT_EQ(BindHostFunctions("", Edition::Japanese), 0);
   EXPECT_EQ(hostFunctionsBound, 0);
 }
 
@@ -88,7 +89,7 @@ class Insertion : public HostBinding {
  protected:
   void SetUp() override {
     HostBinding::SetUp();
-    ASSERT_EQ(BindHostFunctions(OwnModulePath().c_str(), English), 1);
+    ASSERT_EQ(BindHostFunctions(OwnModulePath().c_str(), Edition::English), 1);
     // Two objects already in the document, so that the new one is at index 2.
     for (int i = 0; i < 2; ++i) {
       standinDocument.created.emplace_back();
@@ -100,7 +101,7 @@ class Insertion : public HostBinding {
 
 TEST_F(Insertion, AddsEveryVertexThenEveryFaceThenMakesTheObjectCurrent) {
   DureduPolyline polyline;
-  ASSERT_EQ(GenerateDuredu(kInitialDureduParams, English, &polyline), 1);
+  ASSERT_EQ(GenerateDuredu(kInitialDureduParams, Edition::English, &polyline), 1);
   ASSERT_EQ(InsertDureduObject(&standinDocument, polyline), 1);
 
   ASSERT_EQ(standinCallLog.size(), 1u + 65 + 64 + 3);
@@ -132,7 +133,7 @@ TEST_F(Insertion, ANegativeCountInsertsAnEmptyCurrentObject) {
   DureduParams params = kInitialDureduParams;
   params.divisions = -16;
   DureduPolyline polyline;
-  ASSERT_EQ(GenerateDuredu(params, Japanese, &polyline), 1);
+  ASSERT_EQ(GenerateDuredu(params, Edition::Japanese, &polyline), 1);
   ASSERT_EQ(InsertDureduObject(&standinDocument, polyline), 1);
   const std::vector<std::string> expected = {"MQ_CreateObject", "MQDoc_AddObject doc 2",
                                              "MQDoc_GetObjectCount doc",
@@ -147,7 +148,7 @@ TEST_F(Insertion, ANegativeCountInsertsAnEmptyCurrentObject) {
 TEST_F(Insertion, AHostThatCreatesNoObjectGetsNoFurtherCall) {
   standinRefusesObjects = true;
   DureduPolyline polyline;
-  ASSERT_EQ(GenerateDuredu(kInitialDureduParams, Japanese, &polyline), 1);
+  ASSERT_EQ(GenerateDuredu(kInitialDureduParams, Edition::Japanese, &polyline), 1);
   EXPECT_EQ(InsertDureduObject(&standinDocument, polyline), 0);
   EXPECT_EQ(standinCallLog, std::vector<std::string>{"MQ_CreateObject"});
   EXPECT_EQ(standinDocument.objects.size(), 2u);

@@ -1,15 +1,18 @@
 // What the built plug-in DLLs offer and need, read from their files' export and import tables:
-// exactly the seven plain export names and nothing else, and imports of system DLLs only.
+// exactly the seven plain export names and nothing else, and imports of system DLLs only; and
+// that each DLL carries its own edition's texts and not the other's.
 // module_tables_test HOST_MODULE PLUGIN.dll...: HOST_MODULE is a stand-in host module lacking
 // MQObj_GetFaceCount, whose many exports show that the reader reads what a module really has.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "editions/editions.h"
 #include "tests/pe_tables.h"
 
 namespace {
@@ -69,6 +72,46 @@ TEST(ModuleTables, EachPlugInImportsSystemDllsOnly) {
       EXPECT_EQ(system.count(Lower(dll)), 1u) << path << " imports " << dll;
     }
     EXPECT_TRUE(tables.delayImportedDlls.empty()) << path;
+  }
+}
+
+// The edition a plug-in file is built for, told by its name (PelmoraEnglish.dll, ...).
+Edition EditionOfFile(const std::string& path) {
+  return path.find("Japanese") != std::string::npos ? Edition::Japanese : Edition::English;
+}
+
+bool FileHolds(const std::vector<uint8_t>& file, const char* text) {
+  // With its terminating zero, as the table holds it; compared as bytes, as Shift-JIS has high
+  // ones.
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text);
+  return std::search(file.begin(), file.end(), bytes, bytes + std::strlen(text) + 1) != file.end();
+}
+
+// A text that is also a name in the code ("Lituus", a CurveType enumerator) stands in the debug
+// information of every DLL, so only the other texts tell which edition's table a DLL holds.
+bool IsCodeName(const char* text) {
+  for (const char* c = text; *c; ++c) {
+    if (!std::isalnum(static_cast<unsigned char>(*c))) return false;
+  }
+  return true;
+}
+
+TEST(ModuleTables, EachPlugInCarriesItsOwnEditionsTextsOnly) {
+  ASSERT_FALSE(plugInPaths.empty());
+  for (const std::string& path : plugInPaths) {
+    const Edition edition = EditionOfFile(path);
+    const EditionTable& own = EditionTableOf(edition);
+    const EditionTable& other =
+        EditionTableOf(edition == Edition::English ? Edition::Japanese : Edition::English);
+    const std::vector<uint8_t> file = ReadWholeFile(path);
+    EXPECT_TRUE(FileHolds(file, own.plugInName)) << path;
+    EXPECT_FALSE(FileHolds(file, other.plugInName)) << path;
+    for (int i = 0; i < kCurveTypeCount; ++i) {
+      EXPECT_TRUE(FileHolds(file, own.listTexts[i])) << path << " list text " << i;
+      if (!IsCodeName(other.listTexts[i])) {
+        EXPECT_FALSE(FileHolds(file, other.listTexts[i])) << path << " list text " << i;
+      }
+    }
   }
 }
 

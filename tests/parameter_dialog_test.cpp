@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "dialog/dialog.h"
-#include "plugin/plugin.h"
+#include "dialog/parameter_dialog_win32.h"
+#include "editions/editions.h"
 #include "standin-host/standin_host.h"
 
 // The resource instance of the dialog and the strip: this program, unless a test switches to the
 // DLL's resources.
-void* moduleInstance = GetModuleHandleA(nullptr);
+HINSTANCE moduleInstance = GetModuleHandleA(nullptr);
 
 namespace {
 
@@ -27,9 +27,8 @@ namespace {
 intptr_t OpenParameterDialog() {
   HWND owner = CreateWindowExA(0, "STATIC", "Stand-in main window", WS_OVERLAPPEDWINDOW, 0, 0, 640,
                                480, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-  const intptr_t result =
-      DialogBoxParamA(static_cast<HINSTANCE>(moduleInstance), MAKEINTRESOURCEA(kParameterDialogId),
-                      owner, reinterpret_cast<DLGPROC>(ParameterDialogProc), 0);
+  const intptr_t result = DialogBoxParamA(moduleInstance, MAKEINTRESOURCEA(kParameterDialogId),
+                                          owner, ParameterDialogProc, 0);
   DestroyWindow(owner);
   return result;
 }
@@ -67,7 +66,8 @@ const char* const kJapaneseListTexts[kCurveTypeCount] = {
 
 std::vector<std::string> ExpectedListTexts() {
   std::vector<std::string> texts;
-  for (const char* text : kBuildEdition == Japanese ? kJapaneseListTexts : kEnglishListTexts) {
+  for (const char* text :
+       kBuildEdition == Edition::Japanese ? kJapaneseListTexts : kEnglishListTexts) {
     texts.push_back(AnsiText(text));
   }
   return texts;
@@ -210,8 +210,24 @@ void ExpectParams(const DureduParams& actual, const DureduParams& expected) {
 // Every test starts as the library does when it is loaded: the parameter block all zero.
 class ParameterDialog : public ::testing::Test {
  protected:
-  void SetUp() override { dureduParams = DureduParams{}; }
+  void SetUp() override {
+    dureduParams = DureduParams{};
+    ReleaseDureduPolyline();
+  }
 };
+
+// dureduPolyline is the generator's spiral of `params`, point for point.
+void ExpectPolylineOf(const DureduParams& params) {
+  DureduPolyline expected;
+  ASSERT_EQ(GenerateDuredu(params, kBuildEdition, &expected), 1);
+  ASSERT_EQ(dureduPolyline.points.size(), expected.points.size());
+  ASSERT_EQ(dureduPolyline.segments.size(), expected.segments.size());
+  for (size_t k = 0; k < expected.points.size(); ++k) {
+    EXPECT_EQ(dureduPolyline.points[k].x, expected.points[k].x) << k;
+    EXPECT_EQ(dureduPolyline.points[k].y, expected.points[k].y) << k;
+    EXPECT_EQ(dureduPolyline.points[k].z, expected.points[k].z) << k;
+  }
+}
 
 // ---- Opening and confirming
 
@@ -222,7 +238,7 @@ TEST_F(ParameterDialog, FirstOpeningShowsFamilyZeroAndDefaultsAndOkStoresThem) {
   ASSERT_EQ(run.observations.size(), 1u);
   const DialogObservation& opened = run.observations[0];
   ASSERT_TRUE(opened.open);
-  EXPECT_EQ(opened.caption, kBuildEdition == Japanese ? "Torvane" : "Duredu");
+  EXPECT_EQ(opened.caption, kBuildEdition == Edition::Japanese ? "Torvane" : "Duredu");
   // In CurveType order, not sorted, each text the edition's bytes.
   EXPECT_EQ(opened.listTexts, ExpectedListTexts());
   EXPECT_EQ(opened.listSelection, 0);
@@ -232,6 +248,9 @@ TEST_F(ParameterDialog, FirstOpeningShowsFamilyZeroAndDefaultsAndOkStoresThem) {
   ExpectFrameAt(opened.client, 0);
 
   ExpectParams(dureduParams, {0, 1.5f, 1.2f, 1.2f, 0.0f, 4, 16, 0});
+  // OK generated the spiral the create command inserts: 65 points and 64 segments.
+  EXPECT_EQ(dureduPolyline.points.size(), 65u);
+  ExpectPolylineOf(dureduParams);
 }
 
 TEST_F(ParameterDialog, EnterConfirmsThroughTheDefaultButton) {
@@ -431,14 +450,16 @@ TEST_F(ParameterDialog, ARefusedSetKeepsTheDialogOpenWithTheTextsAsTyped) {
     int32_t otherField;
     const char* otherText;
   } refusals[] = {
-      {"no divisions", Archimedean, kFieldDivisions, "0", kFieldTurns, "4"},
-      {"more samples than the limit", Archimedean, kFieldTurns, "1001", kFieldDivisions, "1000"},
-      {"a point that is not finite", Parabolic, kFieldB, "-5", kFieldTurns, "4"},
+      {"no divisions", CurveType::Archimedean, kFieldDivisions, "0", kFieldTurns, "4"},
+      {"more samples than the limit", CurveType::Archimedean, kFieldTurns, "1001", kFieldDivisions,
+       "1000"},
+      {"a point that is not finite", CurveType::Parabolic, kFieldB, "-5", kFieldTurns, "4"},
   };
   for (const auto& refusal : refusals) {
     SCOPED_TRACE(refusal.why);
     dureduParams = DureduParams{};
     std::vector<DureduParams> seen;
+    size_t heldAfterRefusal = 1;
     DialogScript script;
     script.actions = {ChooseEntry(refusal.family),
                       SetText(refusal.field, refusal.text),
@@ -449,7 +470,10 @@ TEST_F(ParameterDialog, ARefusedSetKeepsTheDialogOpenWithTheTextsAsTyped) {
                       SetText(kFieldTurns, "4"),
                       SetText(kFieldB, "1.20"),
                       Click(IDOK)};
-    script.onObserve = [&](size_t) { seen.push_back(dureduParams); };
+    script.onObserve = [&](size_t) {
+      seen.push_back(dureduParams);
+      heldAfterRefusal = dureduPolyline.points.capacity() + dureduPolyline.segments.capacity();
+    };
     DialogRun run = RunDrivenDialog(script, OpenParameterDialog);
     ASSERT_EQ(run.observations.size(), 1u);
     const DialogObservation& refused = run.observations[0];
@@ -459,8 +483,11 @@ TEST_F(ParameterDialog, ARefusedSetKeepsTheDialogOpenWithTheTextsAsTyped) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].curveType, refusal.family);
     EXPECT_EQ(CheckDureduParams(seen[0], kBuildEdition), 0);
+    // The refused set holds no memory while the dialog stays open.
+    EXPECT_EQ(heldAfterRefusal, 0u);
     EXPECT_EQ(run.result, 1);
     EXPECT_EQ(CheckDureduParams(dureduParams, kBuildEdition), 1);
+    ExpectPolylineOf(dureduParams);
   }
 }
 
@@ -648,7 +675,7 @@ TEST(ParameterDialogTemplate, TheBuiltDllHoldsTemplate101AsTheTablesGiveIt) {
   EXPECT_EQ(dialog.cy, 261);
   EXPECT_EQ(dialog.menu, u"");
   EXPECT_EQ(dialog.windowClass, u"");
-  EXPECT_EQ(Utf8(dialog.caption), kBuildEdition == Japanese ? "Torvane" : "Duredu");
+  EXPECT_EQ(Utf8(dialog.caption), kBuildEdition == Edition::Japanese ? "Torvane" : "Duredu");
   EXPECT_EQ(dialog.pointSize, 9);
   EXPECT_EQ(dialog.weight, 0);
   EXPECT_EQ(dialog.italic, 0);
@@ -664,7 +691,7 @@ TEST(ParameterDialogTemplate, TheBuiltDllHoldsTemplate101AsTheTablesGiveIt) {
     EXPECT_EQ(item.id, expected.id);
     EXPECT_EQ(item.className, expected.className);
     EXPECT_EQ(Utf8(item.text),
-              Utf8(kBuildEdition == Japanese ? expected.japanese : expected.english));
+              Utf8(kBuildEdition == Edition::Japanese ? expected.japanese : expected.english));
     EXPECT_EQ(item.x, expected.x);
     EXPECT_EQ(item.y, expected.y);
     EXPECT_EQ(item.cx, expected.cx);
@@ -682,7 +709,7 @@ TEST(ParameterDialogTemplate, TheBuiltDllHoldsTemplate101AsTheTablesGiveIt) {
 TEST_F(ParameterDialog, OpensFromTheBuiltDllsResources) {
   HMODULE dll = LoadLibraryExA(PELMORA_PLUGIN_DLL, nullptr, LOAD_LIBRARY_AS_DATAFILE);
   ASSERT_NE(dll, nullptr);
-  void* ownResources = moduleInstance;
+  HINSTANCE ownResources = moduleInstance;
   moduleInstance = dll;
   DialogRun run =
       RunDialog({Observe(), ChooseEntry(12), Observe(), TypeText(kFieldTurns, "3"), Click(IDOK)});
@@ -711,7 +738,7 @@ BOOL CALLBACK FindDialogWindow(HWND window, LPARAM found) {
 // The screenshot of the dialog as a user first sees it, saved beside the test program; the face
 // of the dialog's font has a glyph for every character of its texts.
 TEST_F(ParameterDialog, TheDialogsTextsHaveGlyphsInItsFontAndAScreenshotIsSaved) {
-  if (kBuildEdition == Japanese) {
+  if (kBuildEdition == Edition::Japanese) {
     // A Japanese user's Windows: code page 932 as the ANSI code page.
     EXPECT_EQ(GetACP(), 932u);
   }
@@ -738,9 +765,10 @@ TEST_F(ParameterDialog, TheDialogsTextsHaveGlyphsInItsFontAndAScreenshotIsSaved)
     }
     std::vector<std::u16string> texts;
     for (const ExpectedControl& control : kExpectedControls) {
-      texts.push_back(kBuildEdition == Japanese ? control.japanese : control.english);
+      texts.push_back(kBuildEdition == Edition::Japanese ? control.japanese : control.english);
     }
-    for (const char* text : kBuildEdition == Japanese ? kJapaneseListTexts : kEnglishListTexts) {
+    for (const char* text :
+         kBuildEdition == Edition::Japanese ? kJapaneseListTexts : kEnglishListTexts) {
       wchar_t wide[64];
       const int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, wide, 64);
       texts.emplace_back(reinterpret_cast<const char16_t*>(wide), length > 0 ? length - 1 : 0);
@@ -767,8 +795,8 @@ TEST_F(ParameterDialog, TheDialogsTextsHaveGlyphsInItsFontAndAScreenshotIsSaved)
   ASSERT_TRUE(run.beforeLastAction.open);
   ExpectFrameAt(run.beforeLastAction.client, 0);
   EXPECT_EQ(run.beforeLastAction.listFieldText, ExpectedListTexts()[0]);
-  const char* screenshot =
-      kBuildEdition == Japanese ? "parameter-dialog-japanese.png" : "parameter-dialog-english.png";
+  const char* screenshot = kBuildEdition == Edition::Japanese ? "parameter-dialog-japanese.png"
+                                                              : "parameter-dialog-english.png";
   EXPECT_EQ(WriteDialogPicture(run.beforeLastAction.window, screenshot), 1);
   // The window's picture holds the client area's, caption and frame around it.
   const DialogPicture& window = run.beforeLastAction.window;

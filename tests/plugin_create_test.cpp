@@ -102,7 +102,7 @@ TEST_P(CreateCommand, OkWithTheDefaultsAddsTheFlatSpiralAsTheCurrentObject) {
     ASSERT_EQ(standinDocument.objects.size(), newIndex + 1);
     EXPECT_EQ(standinDocument.currentObjectIndex, static_cast<int32_t>(newIndex));
     const StandinObject& object = *standinDocument.objects[newIndex];
-    ExpectObjectIs(object, DefaultParams(Archimedean), GetParam().edition);
+    ExpectObjectIs(object, DefaultParams(CurveType::Archimedean), GetParam().edition);
     EXPECT_EQ(object.vertices[0].x, 3.0f);
     EXPECT_EQ(object.vertices[0].y, 0.0f);
     EXPECT_EQ(object.vertices[0].z, 0.0f);
@@ -166,9 +166,9 @@ TEST_P(CreateCommand, ADialogThatFailsToOpenAddsNothing) {
 // a family chosen and then cancelled is not kept.
 TEST_P(CreateCommand, SeveralCommandsInARowCarryTheCurveTypeOver) {
   const DialogAction observe = Observe();
-  DialogRun run = Create({ChooseEntry(Special3), TypeText(kFieldA, "2"), Click(IDOK)});
+  DialogRun run = Create({ChooseEntry(CurveType::Special3), TypeText(kFieldA, "2"), Click(IDOK)});
   EXPECT_EQ(run.result, 1);
-  DureduParams special3 = DefaultParams(Special3);
+  DureduParams special3 = DefaultParams(CurveType::Special3);
   special3.a = 2.0f;
   ASSERT_EQ(standinDocument.objects.size(), 3u);
   ExpectObjectIs(*standinDocument.objects[2], special3, GetParam().edition);
@@ -176,28 +176,30 @@ TEST_P(CreateCommand, SeveralCommandsInARowCarryTheCurveTypeOver) {
   run = Create({observe, Click(IDOK)});
   EXPECT_EQ(run.result, 1);
   ASSERT_EQ(run.observations.size(), 1u);
-  EXPECT_EQ(run.observations[0].listSelection, Special3);
+  EXPECT_EQ(run.observations[0].listSelection, CurveType::Special3);
   EXPECT_EQ(run.observations[0].fieldTexts.at(kFieldA), "1.50");
   EXPECT_EQ(run.observations[0].fieldTexts.at(kFieldDivisions), "16");
   ASSERT_EQ(standinDocument.objects.size(), 4u);
-  ExpectObjectIs(*standinDocument.objects[3], DefaultParams(Special3), GetParam().edition);
+  ExpectObjectIs(*standinDocument.objects[3], DefaultParams(CurveType::Special3),
+                 GetParam().edition);
 
-  run = Create({ChooseEntry(Special5), Click(IDCANCEL)});
+  run = Create({ChooseEntry(CurveType::Special5), Click(IDCANCEL)});
   EXPECT_EQ(run.result, 0);
 
   run = Create({observe, Click(IDOK)});
   EXPECT_EQ(run.result, 1);
   ASSERT_EQ(run.observations.size(), 1u);
-  EXPECT_EQ(run.observations[0].listSelection, Special3);
+  EXPECT_EQ(run.observations[0].listSelection, CurveType::Special3);
   ASSERT_EQ(standinDocument.objects.size(), 5u);
-  ExpectObjectIs(*standinDocument.objects[4], DefaultParams(Special3), GetParam().edition);
+  ExpectObjectIs(*standinDocument.objects[4], DefaultParams(CurveType::Special3),
+                 GetParam().edition);
   EXPECT_EQ(standinDocument.currentObjectIndex, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, CreateCommand, ::testing::ValuesIn(kEditions),
                          [](const ::testing::TestParamInfo<EditionCase>& info) {
-                           return std::string(info.param.edition == English ? "English"
-                                                                            : "Japanese");
+                           return std::string(info.param.edition == Edition::English ? "English"
+                                                                                     : "Japanese");
                          });
 
 }  // namespace

@@ -10,7 +10,8 @@
 #include <string>
 #include <thread>
 
-#include "plugin/plugin.h"
+#include "dialog/parameter_dialog_win32.h"
+#include "editions/editions.h"
 #include "standin-host/standin_host.h"
 #include "tests/plugin_test_support.h"
 
@@ -49,7 +50,7 @@ class PlugInExports : public ::testing::Test {
   }
   // Loads the edition's DLL afresh: its module-level state is as at load.
   StandinPlugIn& Load(const EditionCase& edition) {
-    StandinPlugIn& plugIn = plugIns[edition.edition];
+    StandinPlugIn& plugIn = plugIns[EditionIndex(edition.edition)];
     UnloadStandinPlugIn(&plugIn);
     EXPECT_EQ(GetModuleHandleA(edition.dll), nullptr) << edition.dll << " is still loaded";
     EXPECT_EQ(LoadStandinPlugIn(edition.dll, &plugIn), 1) << edition.dll;
@@ -71,25 +72,27 @@ TEST_F(PlugInExports, CheckVersionAcceptsTheEditionsLeastHostVersionAndNewer) {
     uint32_t hostVersion, answer;
   };
   const Case cases[] = {
-      {English, 0, 0},
-      {English, 0x2400, 0},
-      {English, 0x3100, 0},
-      {English, 0x3101, 0x311},
-      {English, 0x3102, 0x311},
-      {English, 0x7FFFFFFF, 0x311},
-      {English, 0x80000000, 0x311},
-      {English, 0xFFFFFFFF, 0x311},
-      {Japanese, 0, 0},
-      {Japanese, 0x23FF, 0},
-      {Japanese, 0x2400, 0x240},
-      {Japanese, 0x3101, 0x240},
-      {Japanese, 0x80000000, 0x240},
-      {Japanese, 0xFFFFFFFF, 0x240},
+      {Edition::English, 0, 0},
+      {Edition::English, 0x2400, 0},
+      {Edition::English, 0x3100, 0},
+      {Edition::English, 0x3101, 0x311},
+      {Edition::English, 0x3102, 0x311},
+      {Edition::English, 0x7FFFFFFF, 0x311},
+      {Edition::English, 0x80000000, 0x311},
+      {Edition::English, 0xFFFFFFFF, 0x311},
+      {Edition::Japanese, 0, 0},
+      {Edition::Japanese, 0x23FF, 0},
+      {Edition::Japanese, 0x2400, 0x240},
+      {Edition::Japanese, 0x3101, 0x240},
+      {Edition::Japanese, 0x80000000, 0x240},
+      {Edition::Japanese, 0xFFFFFFFF, 0x240},
   };
   for (const EditionCase& edition : kEditions) Load(edition);
   for (const Case& c : cases) {
-    EXPECT_EQ(plugIns[c.edition].checkVersion(c.hostVersion), c.answer)
-        << kEditions[c.edition == English ? 0 : 1].dll << " host 0x" << std::hex << c.hostVersion;
+    const EditionCase* edition = BuiltEdition(c.edition);
+    if (!edition) continue;
+    EXPECT_EQ(plugIns[EditionIndex(c.edition)].checkVersion(c.hostVersion), c.answer)
+        << edition->dll << " host 0x" << std::hex << c.hostVersion;
   }
   EXPECT_TRUE(standinCallLog.empty());
 }
@@ -108,9 +111,9 @@ TEST_F(PlugInExports, IdentityIsTheEditionsAndTheIdPairIsShared) {
     // The name, then exactly four separator characters, then the authorship notice.
     const std::string text = name;
     const std::string head =
-        edition.edition == English ? "Duredu ver.2.10 (en 1.1)" : "Torvane ver.2.10";
+        edition.edition == Edition::English ? "Duredu ver.2.10 (en 1.1)" : "Torvane ver.2.10";
     const std::string separator =
-        edition.edition == English ? "    " : "\x81\x40\x81\x40\x81\x40\x81\x40";
+        edition.edition == Edition::English ? "    " : "\x81\x40\x81\x40\x81\x40\x81\x40";
     ASSERT_EQ(text.compare(0, head.size(), head), 0) << text;
     EXPECT_EQ(text.substr(head.size(), separator.size()), separator);
     const std::string notice = text.substr(head.size() + separator.size());
@@ -120,21 +123,25 @@ TEST_F(PlugInExports, IdentityIsTheEditionsAndTheIdPairIsShared) {
 
     const char* menu = plugIn.enumString(0);
     ASSERT_NE(menu, nullptr);
-    EXPECT_STREQ(menu, edition.edition == English ? "Duredu" : "\x89\x51\x8A\xAA\x82\xAB");
+    EXPECT_STREQ(menu, edition.edition == Edition::English ? "Duredu" : "\x89\x51\x8A\xAA\x82\xAB");
     EXPECT_EQ(plugIn.enumString(0), menu);
     for (int32_t index : {1, 2, -1, INT32_MIN, INT32_MAX}) {
       EXPECT_EQ(plugIn.enumString(index), nullptr) << index;
     }
 
-    uint32_t* pair = ids[edition.edition];
+    uint32_t* pair = ids[EditionIndex(edition.edition)];
     pair[0] = pair[1] = 0xDEADBEEF;
     plugIn.getPlugInId(&pair[0], &pair[1]);
     EXPECT_EQ(pair[0], kPlugInProductId);
     EXPECT_EQ(pair[1], kPlugInId);
+    EXPECT_NE(pair[0], pair[1]);
   }
-  EXPECT_EQ(ids[English][0], ids[Japanese][0]);
-  EXPECT_EQ(ids[English][1], ids[Japanese][1]);
-  EXPECT_NE(ids[English][0], ids[English][1]);
+  if (BuiltEdition(Edition::English) && BuiltEdition(Edition::Japanese)) {
+    const uint32_t* english = ids[EditionIndex(Edition::English)];
+    const uint32_t* japanese = ids[EditionIndex(Edition::Japanese)];
+    EXPECT_EQ(english[0], japanese[0]);
+    EXPECT_EQ(english[1], japanese[1]);
+  }
   EXPECT_TRUE(standinCallLog.empty());
   EXPECT_EQ(refusedWindows, 0);
 }
@@ -197,8 +204,12 @@ TEST_F(PlugInExports, CreateRefusesToRunUntilInitHasBound) {
 }
 
 TEST_F(PlugInExports, TheJapaneseEditionBindsFromAHostWithoutTheEnglishOnlyNames) {
-  EXPECT_EQ(Load(kEditions[1]).init("standin_lacks_english.dll"), 1);
-  EXPECT_EQ(Load(kEditions[0]).init("standin_lacks_english.dll"), 0);
+  if (const EditionCase* japanese = BuiltEdition(Edition::Japanese)) {
+    EXPECT_EQ(Load(*japanese).init("standin_lacks_english.dll"), 1);
+  }
+  if (const EditionCase* english = BuiltEdition(Edition::English)) {
+    EXPECT_EQ(Load(*english).init("standin_lacks_english.dll"), 0);
+  }
 }
 
 // The create command asks for the host's window before it opens the dialog, and a dialog that

@@ -14,8 +14,27 @@ struct EditionCase {
   Edition edition;
   const char* dll;
 };
-inline constexpr EditionCase kEditions[] = {{English, "PelmoraEnglish.dll"},
-                                            {Japanese, "PelmoraJapanese.dll"}};
+
+// The editions this build made a DLL of, as the build tells it (PELMORA_BUILDS_<EDITION>).
+inline constexpr EditionCase kEditions[] = {
+#if defined(PELMORA_BUILDS_ENGLISH)
+    {Edition::English, "PelmoraEnglish.dll"},
+#endif
+#if defined(PELMORA_BUILDS_JAPANESE)
+    {Edition::Japanese, "PelmoraJapanese.dll"},
+#endif
+};
+
+// The case of `edition`; null when this build made no DLL of it.
+inline const EditionCase* BuiltEdition(Edition edition) {
+  for (const EditionCase& built : kEditions) {
+    if (built.edition == edition) return &built;
+  }
+  return nullptr;
+}
+
+// The position of `edition` in arrays that hold one entry an edition.
+inline int EditionIndex(Edition edition) { return static_cast<int>(edition); }
 
 inline DureduParams DefaultParams(int32_t curveType) {
   DureduParams params = kInitialDureduParams;

@@ -21,8 +21,8 @@
 namespace {
 
 std::string objPath, pngPath;
-Edition edition = English;
-DureduParams params = {Archimedean, 1.5f, 1.2f, 1.2f, 0.0f, 4, 16, 0};
+Edition edition = Edition::English;
+DureduParams params = {CurveType::Archimedean, 1.5f, 1.2f, 1.2f, 0.0f, 4, 16, 0};
 
 // The run's own numbers were written with nine significant digits, which give back the float;
 // the generator here uses the build machine's mathematical library, which may round the last
@@ -101,7 +101,7 @@ bool ParseArguments(int argc, char** argv) {
     } else if (name == "--png") {
       pngPath = value;
     } else if (name == "--edition") {
-      edition = std::strcmp(value, "japanese") == 0 ? Japanese : English;
+      edition = std::strcmp(value, "japanese") == 0 ? Edition::Japanese : Edition::English;
     } else if (name == "--family") {
       params.curveType = Integer(value);
     } else if (name == "--a") {
