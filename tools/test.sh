@@ -7,6 +7,14 @@ cd "$(dirname "$0")/.."
 bash tools/install-packages.sh
 bash tools/build.sh -DPELMORA_WERROR=ON
 
+# Each edition alone configures and builds; its tests are the full build's, run there.
+for edition in English Japanese; do
+  cmake -S . -B "build/win32-$edition" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
+    -DPELMORA_NATIVE_BUILD_DIR="$PWD/build/native" -DPELMORA_WERROR=ON \
+    "-DPELMORA_EDITIONS=$edition" >/dev/null
+  cmake --build "build/win32-$edition" >/dev/null
+done
+
 # The native tree once more, with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all"
 cmake -S . -B build/sanitize -G Ninja -DPELMORA_WERROR=ON "-DCMAKE_C_FLAGS=$sanitize" \
