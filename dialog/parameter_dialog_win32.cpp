@@ -10,6 +10,10 @@ void ReleaseDureduPolyline() { dureduPolyline = DureduPolyline(); }
 
 namespace {
 
+// The θ label's text in wide characters, from the same UTF-8 literal the template is built from
+// (a wide literal joined with a plain one is wide as a whole).
+constexpr wchar_t kThetaLabel[] = L"" PELMORA_DIALOG_THETA_LABEL;
+
 // One field's text: at most 63 bytes and the terminating zero.
 constexpr int kFieldTextSize = 64;
 
@@ -30,6 +34,16 @@ int32_t CurveListSelection(HWND dialog) {
   return static_cast<int32_t>(SendMessageA(list, CB_GETCURSEL, 0, 0));
 }
 
+// The dialog runs through the 8-bit functions, which hand the template's UTF-16 texts on in the
+// ANSI code page; one without θ (1252, Western) turns the label into "?". So this one label is
+// set again through the wide-character call. Like every label it has the identifier -1, which
+// GetDlgItem cannot find: it is the control after the rise field in the template, and the
+// dialog's children stand in the template's order.
+void ShowThetaLabel(HWND dialog) {
+  HWND label = GetWindow(GetDlgItem(dialog, kFieldRise), GW_HWNDNEXT);
+  if (label != nullptr) SetWindowTextW(label, kThetaLabel);
+}
+
 void OpenDialog(HWND dialog) {
   const EditionTable& edition = kBuildEditionTable;
   SendDlgItemMessageA(dialog, kCurveList, CB_RESETCONTENT, 0, 0);
@@ -41,6 +55,7 @@ void OpenDialog(HWND dialog) {
   SendDlgItemMessageA(dialog, kCurveList, CB_SETCURSEL, static_cast<WPARAM>(dureduParams.curveType),
                       0);
   for (const DefaultField& field : kDefaultFields) SetDlgItemTextA(dialog, field.id, field.text);
+  ShowThetaLabel(dialog);
 }
 
 // Reads field `id` into `buffer`; false when the field is empty.

@@ -117,6 +117,11 @@ const FloatCase kFloatCases[] = {
     // float 1 + 2^-22; a tie taken downwards would end at 1 + 2^-23.
     {"1.00000017881393421514957253748434595763683319091796875", 0x3F800002u},
     {"1.00000006", 0x3F800001u},
+    // 100578265603617 * 10^8 lies just above the midpoint between two doubles, the lower one a
+    // midpoint between two floats: the nearest double is the upper one, and the float above.
+    // Rounded twice on the way to the double (as an 80-bit x87 product is), it would fall on the
+    // midpoint, to the lower double, and on to the even float below.
+    {"100578265603617e8", 0x64084F19u},
     {"16777217", BitsOf(16777216.0f)},
     {"16777219", BitsOf(16777220.0f)},
     // Leading and trailing zeros, long digit runs.

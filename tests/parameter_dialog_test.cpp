@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -816,6 +818,141 @@ TEST_F(ParameterDialog, TheDialogsTextsHaveGlyphsInItsFontAndAScreenshotIsSaved)
     }
   }
   EXPECT_TRUE(inside);
+}
+
+// ---- The θ label
+
+// What a user sees of the θ label: its place, its text and its pixels, beside a θ and a "?"
+// drawn as the label draws its text, into a memory device context of the label's size.
+struct ThetaLabelSight {
+  HWND label = nullptr;
+  RECT place = {};  // in the dialog's client coordinates
+  std::wstring text;
+  std::vector<uint8_t> theta;  // red, green and blue rows, top down
+  std::vector<uint8_t> question;
+};
+
+// `text` in `font` as a static control of style SS_CENTER paints it: on the dialog's face
+// colour, in the window text colour, centred and broken at words.
+std::vector<uint8_t> DrawLikeTheLabel(HFONT font, int width, int height, const wchar_t* text) {
+  BITMAPINFO format = {};
+  format.bmiHeader.biSize = sizeof format.bmiHeader;
+  format.bmiHeader.biWidth = width;
+  format.bmiHeader.biHeight = -height;  // top down
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
+  HGDIOBJ previousFont = SelectObject(dc, font);
+  RECT area = {0, 0, width, height};
+  FillRect(dc, &area, GetSysColorBrush(COLOR_3DFACE));
+  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  SetBkColor(dc, GetSysColor(COLOR_3DFACE));
+  DrawTextW(dc, text, -1, &area, DT_CENTER | DT_EXPANDTABS | DT_WORDBREAK);
+  GdiFlush();
+  std::vector<uint8_t> rgb(3 * static_cast<size_t>(width) * height);
+  const uint8_t* bgrx = static_cast<const uint8_t*>(bits);
+  for (size_t i = 0; i < rgb.size() / 3; ++i) {
+    rgb[3 * i] = bgrx[4 * i + 2];
+    rgb[3 * i + 1] = bgrx[4 * i + 1];
+    rgb[3 * i + 2] = bgrx[4 * i];
+  }
+  SelectObject(dc, previousFont);
+  SelectObject(dc, previousBitmap);
+  DeleteDC(dc);
+  DeleteObject(bitmap);
+  return rgb;
+}
+
+// How many pixels of two pictures of the same size differ; every one when the sizes differ.
+size_t DifferingPixels(const std::vector<uint8_t>& left, const std::vector<uint8_t>& right) {
+  if (left.size() != right.size()) return std::max(left.size(), right.size()) / 3;
+  size_t count = 0;
+  for (size_t i = 0; i < left.size(); i += 3) {
+    if (std::memcmp(&left[i], &right[i], 3) != 0) ++count;
+  }
+  return count;
+}
+
+// The dialog's static child at the θ label's place in the template, found by its rectangle
+// (the label has the identifier -1, as every label has).
+HWND FindThetaLabel(HWND dialog, RECT* place) {
+  const ExpectedControl& theta = kExpectedControls[17];
+  RECT expected = {theta.x, theta.y, theta.x + theta.cx, theta.y + theta.cy};
+  MapDialogRect(dialog, &expected);
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    char name[16];
+    RECT rectangle;
+    GetWindowRect(child, &rectangle);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rectangle), 2);
+    if (GetClassNameA(child, name, sizeof name) && lstrcmpiA(name, "Static") == 0 &&
+        EqualRect(&rectangle, &expected)) {
+      *place = rectangle;
+      return child;
+    }
+  }
+  return nullptr;
+}
+
+// The label behind the rise field shows θ, read through the wide-character call and seen in its
+// pixels, under whichever ANSI code page the process has: 932 holds θ, 1252 (Western) does not,
+// and the dialog's 8-bit functions would have turned the template's θ into "?" there. CTest runs
+// this under both code pages for both editions, naming the one meant in PELMORA_ANSI_CODE_PAGE.
+TEST_F(ParameterDialog, TheThetaLabelShowsThetaUnderEitherCodePage) {
+  if (const char* meant = std::getenv("PELMORA_ANSI_CODE_PAGE")) {
+    ASSERT_EQ(GetACP(), std::strtoul(meant, nullptr, 10));
+  }
+  std::printf("ANSI code page %u\n", GetACP());
+  ThetaLabelSight sight;
+  DialogScript script;
+  script.actions = {Observe(), Click(IDCANCEL)};
+  const DWORD thread = GetCurrentThreadId();
+  script.onObserve = [&](size_t) {
+    HWND dialog = nullptr;
+    EnumThreadWindows(thread, FindDialogWindow, reinterpret_cast<LPARAM>(&dialog));
+    sight.label = FindThetaLabel(dialog, &sight.place);
+    if (sight.label == nullptr) return;
+    wchar_t text[16] = {};
+    GetWindowTextW(sight.label, text, 16);
+    sight.text = text;
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(sight.label, WM_GETFONT, 0, 0));
+    const int width = sight.place.right - sight.place.left;
+    const int height = sight.place.bottom - sight.place.top;
+    sight.theta = DrawLikeTheLabel(font, width, height, L"\u03B8");
+    sight.question = DrawLikeTheLabel(font, width, height, L"?");
+  };
+  DialogRun run = RunDrivenDialog(script, OpenParameterDialog);
+  ASSERT_TRUE(run.found);
+  ASSERT_EQ(run.observations.size(), 1u);
+  ASSERT_NE(sight.label, nullptr) << "no static control at the θ label's place";
+  EXPECT_EQ(sight.text, L"\u03B8");
+
+  // The label's pixels as the user saw them.
+  const DialogPicture& client = run.observations[0].client;
+  const int width = sight.place.right - sight.place.left;
+  const int height = sight.place.bottom - sight.place.top;
+  ASSERT_GT(width, 0);
+  ASSERT_LE(sight.place.right, client.width);
+  ASSERT_LE(sight.place.bottom, client.height);
+  std::vector<uint8_t> shown;
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row =
+        &client.rgb[3 *
+                    ((static_cast<size_t>(sight.place.top) + y) * client.width + sight.place.left)];
+    shown.insert(shown.end(), row, row + 3 * width);
+  }
+  // The θ drawn for comparison has ink, and is not the "?" the 8-bit path shows.
+  const Rgb face = DialogBackground();
+  int ink = 0;
+  for (size_t i = 0; i < sight.theta.size(); i += 3) {
+    if (!(Rgb{sight.theta[i], sight.theta[i + 1], sight.theta[i + 2]} == face)) ++ink;
+  }
+  EXPECT_GT(ink, 4);
+  EXPECT_GT(DifferingPixels(sight.theta, sight.question), 0u);
+  EXPECT_EQ(DifferingPixels(shown, sight.theta), 0u) << "the label does not show θ in its font";
 }
 
 }  // namespace
