@@ -6,7 +6,8 @@
 
 #include "editions/editions.h"
 
-// Host handles are opaque 32-bit values; the plug-in only passes them back to the host.
+// Host handles are opaque pointer-sized values (4 bytes in the 32-bit build, 8 in the 64-bit
+// one); the plug-in only passes them back to the host.
 typedef void* MQWindow;
 typedef void* MQDocument;
 typedef void* MQObject;
