@@ -7,8 +7,11 @@ cd "$(dirname "$0")/.."
 
 cmake -S . -B build/native -G Ninja "$@" >/dev/null
 cmake --build build/native
-for tree in win32:mingw-i686 win64:mingw-x86_64; do
-  cmake -S . -B "build/${tree%%:*}" -G Ninja -DCMAKE_TOOLCHAIN_FILE="cmake/${tree#*:}.cmake" \
-    -DPELMORA_NATIVE_BUILD_DIR="$PWD/build/native" "$@" >/dev/null
-  cmake --build "build/${tree%%:*}"
-done
+cmake -S . -B build/win32 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
+  -DPELMORA_NATIVE_BUILD_DIR="$PWD/build/native" "$@" >/dev/null
+cmake --build build/win32
+# The 64-bit tree after the 32-bit one, whose programs its comparison test runs.
+cmake -S . -B build/win64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake \
+  -DPELMORA_NATIVE_BUILD_DIR="$PWD/build/native" -DPELMORA_WIN32_BUILD_DIR="$PWD/build/win32" \
+  "$@" >/dev/null
+cmake --build build/win64
