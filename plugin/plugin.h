@@ -59,7 +59,8 @@ int BindHostFunctions(const char* hostModulePath, Edition edition);
 // preview strip live. DllMain stores it at every notification; nothing else writes it.
 extern void* moduleInstance;
 
-// The seven exports the host finds by name: plain C functions, 32-bit arguments and results.
+// The seven exports the host finds by name: plain C functions, 32-bit integer arguments and
+// results on both architectures, pointers and handles pointer-sized.
 // Each forwards to the plain function below it with the build's edition; both editions export
 // the same seven names and nothing else.
 extern "C" {
