@@ -1,5 +1,6 @@
 // A small reader of Windows module files, 32-bit (PE32) and 64-bit (PE32+): the export names and
-// the imported DLLs, read from the file's own tables, so that tests can say what a built module offers and needs.
+// the imported DLLs, read from the file's own tables, so that tests can say what a built module
+// offers and needs.
 #pragma once
 
 #include <cstdint>
