@@ -294,9 +294,11 @@ int main(int argc, char** argv) {
 
   SYSTEM_INFO system;
   GetSystemInfo(&system);
-  std::printf("%s (%s edition): %d turns x %d divisions = %d samples, %d runs, %lu processors\n",
-              path, edition == Edition::Japanese ? "Japanese" : "English", kTurns, kDivisions,
-              kTurns * kDivisions, runs, static_cast<unsigned long>(system.dwNumberOfProcessors));
+  std::printf(
+      "%s (%s edition, %s): %d turns x %d divisions = %d samples, %d runs, %lu processors\n", path,
+      edition == Edition::Japanese ? "Japanese" : "English", sizeof(void*) == 8 ? "x64" : "win32", kTurns,
+      kDivisions, kTurns * kDivisions, runs,
+      static_cast<unsigned long>(system.dwNumberOfProcessors));
   std::printf("%-44s %10s %10s\n", "", "least ms", "median ms");
   for (const Figure* figure :
        {&whole, &opening, &typing, &confirming, &building, &afterOk, &insertion, &generation}) {

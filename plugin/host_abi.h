@@ -8,7 +8,8 @@
 
 #include "editions/host_function_list.h"
 
-// Host handles are opaque pointer-sized values; the plug-in only passes them back to the host.
+// Host handles are opaque pointer-sized values (4 bytes in the 32-bit build, 8 in the 64-bit
+// one); the plug-in only passes them back to the host.
 typedef void* MQWindow;
 typedef void* MQDocument;
 typedef void* MQObject;
@@ -56,7 +57,8 @@ struct HostFunctions {
 extern HostFunctions hostFunctions;
 extern int hostFunctionsBound;
 
-// The seven exports: plain C functions, 32-bit arguments and results. Each forwards to a plain
+// The seven exports: plain C functions, 32-bit integer arguments and results on both
+// architectures, pointers and handles pointer-sized. Each forwards to a plain
 // function of plugin/plugin.h with the build's edition; both editions export these names and
 // nothing else.
 extern "C" {

@@ -159,6 +159,8 @@ int CountStandinGdiCalls(void* module) {
   auto* base = static_cast<BYTE*>(module);
   const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
   if (dos->e_magic != IMAGE_DOS_SIGNATURE) return 0;
+  // The headers and thunks of the process's own architecture, as a loaded module has: PE32 with
+  // 4-byte slots in the 32-bit host, PE32+ with 8-byte slots in the 64-bit one.
   const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
   if (nt->Signature != IMAGE_NT_SIGNATURE) return 0;
   const IMAGE_DATA_DIRECTORY& imports =

@@ -1,6 +1,6 @@
-// The stand-in host: a 32-bit Windows program that plays the modeller for the plug-in. It exports
-// every host function of both editions' binding lists, keeps one document, and records each host
-// call with its arguments, in order.
+// The stand-in host: a Windows program, 32-bit or 64-bit as its build tree, that plays the
+// modeller for the plug-in. It exports every host function of both editions' binding lists, keeps
+// one document, and records each host call with its arguments, in order.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The dialog's decimal text rules, natively and as a 32-bit Windows program: both targets must
-// read every field text to the same bits, whatever locale the process has set.
+// The dialog's decimal text rules, natively and as a Windows program of each architecture: every
+// target must read every field text to the same bits, whatever locale the process has set.
 #include <gtest/gtest.h>
 
 #include <clocale>

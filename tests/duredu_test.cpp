@@ -1,5 +1,5 @@
-// The curve families, the sample angle and the polyline generator, natively and as a 32-bit
-// Windows program: both must agree with the same tables.
+// The curve families, the sample angle and the polyline generator, natively and as a Windows
+// program of each architecture: all must agree with the same tables.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -39,13 +39,17 @@ TEST(GdiAccounting, CountsTheModulesOwnCallsAndShowsALeak) {
   ResetStandinGdiCounts();
   ASSERT_EQ(CountStandinGdiCalls(fixture), 9);
   using Action = int (*)();
-  const auto paintBalanced = reinterpret_cast<Action>(GetProcAddress(fixture, "PaintBalanced"));
-  const auto leakBitmap = reinterpret_cast<Action>(GetProcAddress(fixture, "LeakOneBitmap"));
-  const auto leakContext = reinterpret_cast<Action>(GetProcAddress(fixture, "LeakOneContext"));
-  const auto deleteBrush = reinterpret_cast<Action>(GetProcAddress(fixture, "DeleteABrush"));
-  const auto allocateBalanced =
-      reinterpret_cast<Action>(GetProcAddress(fixture, "AllocateBalanced"));
-  const auto leakBlock = reinterpret_cast<Action>(GetProcAddress(fixture, "LeakOneBlock"));
+  // Through void*: FARPROC returns a pointer-sized integer, and a direct cast to a function of
+  // another result type is a warning on x64.
+  const auto find = [fixture](const char* name) {
+    return reinterpret_cast<Action>(reinterpret_cast<void*>(GetProcAddress(fixture, name)));
+  };
+  const auto paintBalanced = find("PaintBalanced");
+  const auto leakBitmap = find("LeakOneBitmap");
+  const auto leakContext = find("LeakOneContext");
+  const auto deleteBrush = find("DeleteABrush");
+  const auto allocateBalanced = find("AllocateBalanced");
+  const auto leakBlock = find("LeakOneBlock");
   ASSERT_TRUE(paintBalanced && leakBitmap && leakContext && deleteBrush && allocateBalanced &&
               leakBlock);
 

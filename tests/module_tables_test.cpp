@@ -1,7 +1,8 @@
 // What the built plug-in DLLs offer and need, read from their files' export and import tables:
 // exactly the seven plain export names and nothing else, and imports of system DLLs only; and
 // that each DLL carries its own edition's texts and not the other's.
-// module_tables_test HOST_MODULE PLUGIN.dll...: HOST_MODULE is a stand-in host module lacking
+// module_tables_test ARCH HOST_MODULE PLUGIN.dll...: ARCH is the modules' architecture, win32
+// (PE32, i386) or x64 (PE32+, x86_64); HOST_MODULE is a stand-in host module lacking
 // MQObj_GetFaceCount, whose many exports show that the reader reads what a module really has.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@
 
 namespace {
 
+// The machine and optional-header format every module must have.
+uint16_t expectedMachine = 0;
+uint16_t expectedMagic = 0;
 std::string hostModulePath;
 std::vector<std::string> plugInPaths;
 
@@ -30,12 +34,13 @@ PeTables TablesOf(const std::string& path) {
   const std::vector<uint8_t> file = ReadWholeFile(path);
   EXPECT_FALSE(file.empty()) << path;
   EXPECT_EQ(ReadPeTables(file, &tables), 1) << path;
+  EXPECT_EQ(tables.machine, expectedMachine) << path;
+  EXPECT_EQ(tables.optionalMagic, expectedMagic) << path;
   return tables;
 }
 
 TEST(ModuleTables, TheReaderReadsAModuleWithManyExports) {
   const PeTables tables = TablesOf(hostModulePath);
-  EXPECT_EQ(tables.machine, 0x14C);
   EXPECT_EQ(tables.exportedFunctionCount, 169u);
   ASSERT_EQ(tables.exportNames.size(), 169u);
   EXPECT_TRUE(std::is_sorted(tables.exportNames.begin(), tables.exportNames.end()));
@@ -55,7 +60,6 @@ TEST(ModuleTables, EachPlugInExportsExactlyTheSevenNames) {
                                           "MQInit"};
   for (const std::string& path : plugInPaths) {
     const PeTables tables = TablesOf(path);
-    EXPECT_EQ(tables.machine, 0x14C) << path;
     // No export by ordinal alone either: the address table has the seven entries only.
     EXPECT_EQ(tables.exportedFunctionCount, 7u) << path;
     EXPECT_EQ(tables.exportNames, seven) << path;
@@ -119,11 +123,19 @@ TEST(ModuleTables, EachPlugInCarriesItsOwnEditionsTextsOnly) {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s HOST_MODULE PLUGIN.dll...\n", argv[0]);
+  const std::string arch = argc > 1 ? argv[1] : "";
+  if (arch == "win32") {
+    expectedMachine = 0x14C;
+    expectedMagic = 0x10B;
+  } else if (arch == "x64") {
+    expectedMachine = 0x8664;
+    expectedMagic = 0x20B;
+  }
+  if (argc < 4 || expectedMachine == 0) {
+    std::fprintf(stderr, "usage: %s win32|x64 HOST_MODULE PLUGIN.dll...\n", argv[0]);
     return 2;
   }
-  hostModulePath = argv[1];
-  plugInPaths.assign(argv + 2, argv + argc);
+  hostModulePath = argv[2];
+  plugInPaths.assign(argv + 3, argv + argc);
   return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-// The PE32 reader: DOS header, PE signature, COFF header, optional header with its data
+// The PE32 and PE32+ reader: DOS header, PE signature, COFF header, optional header with its data
 // directories, section table; the export directory and the import and delay-load descriptors.
 #include "tests/pe_tables.h"
 
@@ -78,10 +78,22 @@ int ReadPeTables(const std::vector<uint8_t>& file, PeTables* tables) {
   const uint32_t sectionCount = image.U16(coff + 2);
   const uint32_t optionalSize = image.U16(coff + 16);
   const size_t optional = coff + 20;
-  if (image.U16(optional) != 0x10B) return 0;  // PE32, not PE32+
-  const uint32_t directoryCount = image.U32(optional + 92);
+  // PE32+ widens the image base and the four stack and heap sizes to 8 bytes, which moves the
+  // directory count and the directories 16 bytes on.
+  tables->optionalMagic = static_cast<uint16_t>(image.U16(optional));
+  size_t directoryCountAt;
+  if (tables->optionalMagic == 0x10B) {
+    directoryCountAt = optional + 92;
+  } else if (tables->optionalMagic == 0x20B) {
+    directoryCountAt = optional + 108;
+  } else {
+    return 0;
+  }
+  const uint32_t directoryCount = image.U32(directoryCountAt);
   auto directoryRva = [&](int index) -> uint32_t {
-    return static_cast<uint32_t>(index) < directoryCount ? image.U32(optional + 96 + 8 * index) : 0;
+    return static_cast<uint32_t>(index) < directoryCount
+               ? image.U32(directoryCountAt + 4 + 8 * index)
+               : 0;
   };
   for (uint32_t i = 0; i < sectionCount; ++i) {
     const size_t at = optional + optionalSize + 40 * i;

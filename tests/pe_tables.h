@@ -1,5 +1,6 @@
-// A small reader of 32-bit Windows module files (PE32): the export names and the imported DLLs,
-// read from the file's own tables, so that tests can say what a built module offers and needs.
+// A small reader of Windows module files, 32-bit (PE32) and 64-bit (PE32+): the export names and
+// the imported DLLs, read from the file's own tables, so that tests can say what a built module
+// offers and needs.
 #pragma once
 
 #include <cstdint>
@@ -7,15 +8,16 @@
 #include <vector>
 
 struct PeTables {
-  uint16_t machine = 0;                        // 0x14C for i386
+  uint16_t machine = 0;                        // 0x14C for i386, 0x8664 for x86_64
+  uint16_t optionalMagic = 0;                  // 0x10B for PE32, 0x20B for PE32+
   uint32_t exportedFunctionCount = 0;          // entries of the export address table, named or not
   std::vector<std::string> exportNames;        // in the table's (sorted) order
   std::vector<std::string> importedDlls;       // one name an import descriptor
   std::vector<std::string> delayImportedDlls;  // one name a delay-load descriptor
 };
 
-// Reads the tables of the PE32 module whose file contents are `file` into `tables`. Returns 1
-// when they were read, 0 when the file is not a PE32 module or a table points outside the file.
+// Reads the tables of the PE32 or PE32+ module whose file contents are `file` into `tables`.
+// Returns 1 when they were read, 0 when the file is neither or a table points outside the file.
 int ReadPeTables(const std::vector<uint8_t>& file, PeTables* tables);
 
 // The contents of the file at `path`; empty when it cannot be read.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds both trees: build/native (portable core, tests, the build's tools) and
-# build/win32 (the plug-in DLLs of both editions, the stand-in host and the Windows tests).
-# Extra arguments go to both CMake configurations.
+# Configures and builds the three trees: build/native (portable core, tests, the build's tools),
+# build/win32 and build/win64 (the 32-bit and the 64-bit plug-in DLLs of both editions, each with
+# its stand-in host and Windows tests). Extra arguments go to every CMake configuration.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,3 +10,8 @@ cmake --build build/native
 cmake -S . -B build/win32 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
   -DPELMORA_NATIVE_BUILD_DIR="$PWD/build/native" "$@" >/dev/null
 cmake --build build/win32
+# The 64-bit tree after the 32-bit one, whose programs its comparison test runs.
+cmake -S . -B build/win64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake \
+  -DPELMORA_NATIVE_BUILD_DIR="$PWD/build/native" -DPELMORA_WIN32_BUILD_DIR="$PWD/build/win32" \
+  "$@" >/dev/null
+cmake --build build/win64

@@ -6,9 +6,14 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-tidy python3
   g++-mingw-w64-i686 wine wine32:i386 xvfb xauth
-  # What 32-bit Wine's X11 driver loads when present (its recommendations, which are not installed)
+  # The 64-bit side: the x86_64 MinGW-w64 and 64-bit Wine, whose win64 prefix runs both
+  # architectures' programs
+  g++-mingw-w64-x86-64 wine64
+  # What Wine's X11 drivers load when present (their recommendations, which are not installed),
+  # for the 32-bit and the 64-bit driver
   libxrender1:i386 libxrandr2:i386 libxi6:i386 libxcursor1:i386 libxinerama1:i386
   libxcomposite1:i386 libxfixes3:i386 libxxf86vm1:i386
+  libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 libxxf86vm1
   libgtest-dev googletest libbenchmark-dev
   libcairo2-dev pkgconf fonts-dejavu-core fonts-ipafont-gothic fonts-wine locales
 )

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# The main job: builds both editions' plug-in DLLs, then runs one edition's DLL in the stand-in
-# host under Wine on a virtual display, as the modeller would: the host starts the plug-in and
+# The main job: builds both editions' plug-in DLLs for both architectures, then runs one edition's
+# DLL of one architecture in that architecture's stand-in host under Wine on a virtual display, as
+# the modeller would: the host starts the plug-in and
 # runs its create command; the dialog opens with its defaults, takes the values given here, and
 # is confirmed. The new object is written as an OBJ file and the dialog, as it was just before
 # OK, as a PNG picture, both into out/.
 #
-#   bash tools/main.sh [--edition english|japanese] [--family K] [--a T] [--b T] [--c T]
-#                      [--rise T] [--turns N] [--divisions N] [--cancel]
+#   bash tools/main.sh [--arch x64|win32] [--edition english|japanese] [--family K] [--a T]
+#                      [--b T] [--c T] [--rise T] [--turns N] [--divisions N] [--cancel]
 #
-# --family picks entry K (0 to 12) of the curve list; the other values are typed into their
-# fields as a person would type them; --cancel presses Cancel instead of OK.
+# --arch picks the 64-bit DLL and host (x64, the default, as most modellers run today) or the
+# 32-bit ones (win32); --family picks entry K (0 to 12) of the curve list; the other values are
+# typed into their fields as a person would type them; --cancel presses Cancel instead of OK.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,18 +19,21 @@ usage() {
   sed -n 's/^#   //p' "$0" >&2
 }
 
+arch=x64
 edition=english
 values=()
 ending=ok
 while [ $# -gt 0 ]; do
   case "$1" in
-    --edition | --family | --a | --b | --c | --rise | --turns | --divisions)
+    --arch | --edition | --family | --a | --b | --c | --rise | --turns | --divisions)
       if [ $# -lt 2 ]; then
         echo "main.sh: $1 needs a value" >&2
         usage
         exit 2
       fi
-      if [ "$1" = --edition ]; then
+      if [ "$1" = --arch ]; then
+        arch=$2
+      elif [ "$1" = --edition ]; then
         edition=$2
       else
         values+=("${1#--}=$2")
@@ -60,6 +65,15 @@ case "$edition" in
     ;;
 esac
 
+case "$arch" in
+  x64) tree=build/win64 ;;
+  win32) tree=build/win32 ;;
+  *)
+    echo "main.sh: the architecture is x64 or win32, not $arch" >&2
+    exit 2
+    ;;
+esac
+
 bash tools/install-packages.sh
 bash tools/build.sh
 
@@ -68,12 +82,12 @@ mkdir -p out
 obj="$PWD/out/spiral-$edition.obj"
 png="$PWD/out/dialog-$edition.png"
 rm -f "$obj" "$png"
-echo "running $dll in the stand-in host under Wine (display $DISPLAY)"
+echo "running the $arch $dll in the $arch stand-in host under Wine (display $DISPLAY)"
 status=0
-(cd build/win32/bin && env "${locale[@]}" ../wine-run standin-host.exe "$dll" --obj "$obj" \
+(cd "$tree/bin" && env "${locale[@]}" ../wine-run standin-host.exe "$dll" --obj "$obj" \
   --png "$png" "${values[@]}" "$ending") || status=$?
 # Let Wine's processes end while the display is still there.
-WINEPREFIX="$PWD/build/win32/wineprefix" wineserver -w
+WINEPREFIX="$PWD/$tree/wineprefix" wineserver -w
 # standin-host ends with 1 when the command added nothing, which is what Cancel asks for.
 expected=0
 [ "$ending" = cancel ] && expected=1
@@ -86,8 +100,10 @@ if [ $status -ne $expected ]; then
   exit 1
 fi
 echo
-echo "plug-in DLLs: $PWD/build/win32/bin/PelmoraEnglish.dll"
-echo "              $PWD/build/win32/bin/PelmoraJapanese.dll"
+echo "plug-in DLLs, for a 64-bit modeller: $PWD/build/win64/bin/PelmoraEnglish.dll"
+echo "                                     $PWD/build/win64/bin/PelmoraJapanese.dll"
+echo "             for a 32-bit modeller: $PWD/build/win32/bin/PelmoraEnglish.dll"
+echo "                                     $PWD/build/win32/bin/PelmoraJapanese.dll"
 [ -f "$obj" ] && echo "spiral (OBJ): $obj"
 [ -f "$png" ] && echo "dialog (PNG): $png"
 exit 0

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Runs clang-tidy with the committed .clang-tidy over the project's own sources, as the two build
-# trees compile them: every file of build/native, then the files only build/win32 compiles (the
-# Windows side), parsed for the i686 MinGW target, and the fuzz targets. Fails on any finding.
-# Other trees can be given as arguments: NATIVE-TREE WIN32-TREE.
+# Runs clang-tidy with the committed .clang-tidy over the project's own sources, as the build
+# trees compile them: every file of build/native, then the files only the Windows trees compile
+# (the Windows side), parsed once for the i686 MinGW target of build/win32 and once for the
+# x86_64 one of build/win64, and the fuzz targets. Fails on any finding.
+# Other trees can be given as arguments: NATIVE-TREE WIN32-TREE WIN64-TREE.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 native_tree=${1:-build/native}
 win32_tree=${2:-build/win32}
+win64_tree=${3:-build/win64}
 
-for tree in "$native_tree" "$win32_tree"; do
+for tree in "$native_tree" "$win32_tree" "$win64_tree"; do
   [ -f "$tree/compile_commands.json" ] || { echo "no $tree/compile_commands.json: build first"; exit 1; }
 done
 
@@ -29,24 +31,27 @@ PY
 native=$(sources "$native_tree"/compile_commands.json)
 windows=$(comm -13 <(echo "$native") <(sources "$win32_tree"/compile_commands.json))
 
-# clang parses the MinGW build as that target, with MinGW's C++ and Windows headers but its own
-# built-in headers in place of GCC's.
-windows_args=(--extra-arg-before=--target=i686-w64-mingw32 --extra-arg=-nostdinc)
-while read -r dir; do
-  case "$dir" in
-    /usr/lib/gcc/*/include) windows_args+=("--extra-arg=-isystem$(clang -print-resource-dir)/include") ;;
-    /usr/lib/gcc/*/include-fixed) ;;
-    *) windows_args+=("--extra-arg=-isystem$dir") ;;
-  esac
-done < <(echo | i686-w64-mingw32-g++-posix -xc++ -E -v - 2>&1 |
-  sed -n '/#include <...> search starts here:/,/End of search list./p' | sed '1d;$d' |
-  sed 's/^ *//' | xargs -n 1 realpath -m)
-
 jobs=$(nproc)
 status=0
 echo "$native" | xargs -P "$jobs" -n 1 clang-tidy -p "$native_tree" --quiet 2>/dev/null || status=1
-echo "$windows" | xargs -P "$jobs" -n 1 clang-tidy -p "$win32_tree" --quiet "${windows_args[@]}" \
-  2>/dev/null || status=1
+# clang parses each MinGW build as its target, with MinGW's C++ and Windows headers but its own
+# built-in headers in place of GCC's.
+for target in "$win32_tree:i686-w64-mingw32" "$win64_tree:x86_64-w64-mingw32"; do
+  tree=${target%%:*}
+  triple=${target#*:}
+  windows_args=(--extra-arg-before=--target="$triple" --extra-arg=-nostdinc)
+  while read -r dir; do
+    case "$dir" in
+      /usr/lib/gcc/*/include) windows_args+=("--extra-arg=-isystem$(clang -print-resource-dir)/include") ;;
+      /usr/lib/gcc/*/include-fixed) ;;
+      *) windows_args+=("--extra-arg=-isystem$dir") ;;
+    esac
+  done < <(echo | "$triple-g++-posix" -xc++ -E -v - 2>&1 |
+    sed -n '/#include <...> search starts here:/,/End of search list./p' | sed '1d;$d' |
+    sed 's/^ *//' | xargs -n 1 realpath -m)
+  echo "$windows" | xargs -P "$jobs" -n 1 clang-tidy -p "$tree" --quiet "${windows_args[@]}" \
+    2>/dev/null || status=1
+done
 # The fuzz targets are built only by tools/fuzz.sh, with clang; their flags are plain.
 fuzz=$(ls "$root"/fuzz/*.cpp)
 for file in $fuzz; do

@@ -1,10 +1,14 @@
 # Sourced: starts a virtual X display for Windows programs under Wine, unless one is set, and
 # stops it when the sourcing shell exits.
 if [ -z "${DISPLAY:-}" ]; then
+  # Displays are picked one shell at a time, so that two test runs started together (the two
+  # Windows trees, or another clone's) never take the same number.
+  exec {pelmora_display_lock}>/tmp/.pelmora-display.lock
+  flock "$pelmora_display_lock"
   for number in $(seq 90 140); do
     [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ] || break
   done
-  Xvfb ":${number}" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":${number}" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 {pelmora_display_lock}>&- &
   pelmora_xvfb=$!
   trap 'kill $pelmora_xvfb 2>/dev/null || true' EXIT
   export DISPLAY=":${number}"
@@ -12,4 +16,5 @@ if [ -z "${DISPLAY:-}" ]; then
     [ -e "/tmp/.X11-unix/X${number}" ] && break
     sleep 0.1
   done
+  exec {pelmora_display_lock}>&-
 fi
