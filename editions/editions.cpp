@@ -1,5 +1,6 @@
 // The edition tables: every value and text in which the Japanese and the English plug-in differ.
 #include "editions/editions.h"
+#include "editions/release_texts.h"
 
 namespace {
 
@@ -12,8 +13,6 @@ constexpr int kEnglishHostFunctionCount = 0 PELMORA_HOST_FUNCTION_LIST(PELMORA_C
 #undef PELMORA_COUNT_ALL
 static_assert(kJapaneseHostFunctionCount == 140, "the Japanese host interface has 140 functions");
 static_assert(kEnglishHostFunctionCount == 169, "the English host interface has 169 functions");
-
-#define PELMORA_AUTHORSHIP "Copyright (C) 2026 The Pelmora Authors"
 
 }  // namespace
 
