@@ -20,7 +20,8 @@ if [ ! -f cmake/mingw-x86_64.cmake ]; then
 fi
 cmake -S . -B build/win64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake \
   -DPELMORA_NATIVE_BUILD_DIR="$PWD/build/native" "$@" >/dev/null
-cmake --build build/win64
+# Only what the release and its test take from the 64-bit tree.
+cmake --build build/win64 --target pelmora_english pelmora_japanese standin-host
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/native/CMakeCache.txt)
 name="Pelmora-$version-windows"
