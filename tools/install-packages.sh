@@ -11,6 +11,8 @@ packages=(
   libxcomposite1:i386 libxfixes3:i386 libxxf86vm1:i386
   libgtest-dev googletest libbenchmark-dev
   libcairo2-dev pkgconf fonts-dejavu-core fonts-ipafont-gothic fonts-wine locales
+  # The 64-bit side, and an OBJ reader of others (Assimp) for the tests
+  g++-mingw-w64-x86-64 wine64 assimp-utils
 )
 
 missing=()
