@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/install-packages.sh
-bash tools/build.sh -DPELMORA_WERROR=ON
+# The trees and the release ZIP, which the Windows tests unpack and check.
+bash tools/release.sh -DPELMORA_WERROR=ON
 
 # The native tree once more, with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all"
