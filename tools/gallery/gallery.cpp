@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const Edition edition = editionName == "japanese" ? Japanese : English;
-  const int columns = std::atoi(argv[3]);
+  const int columns = static_cast<int>(std::strtol(argv[3], nullptr, 10));
   const int panels = argc - 4;
   if (columns < 1) {
     std::fprintf(stderr, "gallery: COLUMNS must be 1 or more\n");
@@ -186,16 +186,19 @@ int main(int argc, char** argv) {
   for (int i = 0; i < panels; ++i) {
     const std::string argument = argv[4 + i];
     const size_t colon = argument.find(':');
-    const int family = colon == std::string::npos ? -1 : std::atoi(argument.c_str());
-    const std::string label = ListTextUtf8(edition, family);
+    char* end = nullptr;
+    const long family = std::strtol(argument.c_str(), &end, 10);
+    const bool named = colon != std::string::npos && end == argument.c_str() + colon;
+    const std::string label = named ? ListTextUtf8(edition, static_cast<int>(family)) : "";
     ObjObject object;
     if (label.empty() || !ReadObj(argument.substr(colon + 1), &object)) {
       std::fprintf(stderr, "gallery: not a family and a readable OBJ file: %s\n", argument.c_str());
       status = 1;
       continue;
     }
-    const double left = (i % columns) * kPanelWidth;
-    const double top = (i / columns) * (kPanelHeight + kLabelHeight);
+    const int column = i % columns, row = i / columns;
+    const double left = column * kPanelWidth;
+    const double top = row * (kPanelHeight + kLabelHeight);
     DrawObject(cr, object, left, top);
     const std::string caption = std::to_string(family) + "  " + label;
     cairo_text_extents_t extents;
