@@ -5,7 +5,8 @@
 // and never spells an edition's value itself. Texts the code hands out are 8-bit, null-terminated
 // and static: ASCII in English, Shift-JIS (code page 932) in Japanese. Beside this header:
 //   editions/dialog_texts.h        the dialog template's texts, for the resource script;
-//   editions/host_function_list.h  the host function names each edition binds.
+//   editions/host_function_list.h  the host function names each edition binds;
+//   editions/release_texts.h       the authorship notice, product name and file descriptions.
 // A library built for one edition (PELMORA_EDITION_JAPANESE or PELMORA_EDITION_ENGLISH) reads
 // kBuildEditionTable and so links that edition's table and texts only.
 #pragma once
@@ -32,9 +33,6 @@ extern const EditionTable kEnglishEdition;
 // The table of `edition`; any value other than Japanese gives the English table. Links both
 // tables: for code that compares the editions, not for a plug-in library.
 const EditionTable& EditionTableOf(Edition edition);
-
-// The authorship notice that ends both editions' plug-in names.
-#define PELMORA_AUTHORSHIP_NOTICE "Copyright (C) 2026 The Pelmora Authors"
 
 // The identifier pair that tells this plug-in apart in the host; the same in both editions.
 constexpr uint32_t kPlugInProductId = 0x50454C4Du;  // "PELM"

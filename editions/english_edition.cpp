@@ -1,12 +1,13 @@
 // The English edition's table: its host interface, its ASCII name, menu text and curve list.
 #include "editions/editions.h"
 #include "editions/host_function_list.h"
+#include "editions/release_texts.h"
 
 const EditionTable kEnglishEdition = {
     Edition::English,
     0x3101,
     0x311,
-    "Duredu ver.2.10 (en 1.1)    " PELMORA_AUTHORSHIP_NOTICE,
+    "Duredu ver.2.10 (en 1.1)    " PELMORA_AUTHORSHIP,
     "Duredu",
     {
         "Archimedean Duredu",

@@ -1,6 +1,7 @@
 // The Japanese edition's table: its host interface, its Shift-JIS name, menu text and curve list.
 #include "editions/editions.h"
 #include "editions/host_function_list.h"
+#include "editions/release_texts.h"
 
 // The Shift-JIS bytes stand beside the texts they spell, one text a line.
 // clang-format off
@@ -9,7 +10,7 @@ const EditionTable kJapaneseEdition = {
     0x2400,
     0x240,
     // "Torvane ver.2.10", four ideographic spaces (0x81 0x40 each), the authorship notice.
-    "Torvane ver.2.10\x81\x40\x81\x40\x81\x40\x81\x40" PELMORA_AUTHORSHIP_NOTICE,
+    "Torvane ver.2.10\x81\x40\x81\x40\x81\x40\x81\x40" PELMORA_AUTHORSHIP,
     "\x89\x51\x8A\xAA\x82\xAB",  // 渦巻き
     {
         "\x83\x41\x83\x8B\x83\x4C\x83\x81\x83\x66\x83\x58\x97\x86\x90\xF9",  // アルキメデス螺旋

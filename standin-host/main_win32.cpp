@@ -14,6 +14,7 @@
 // run it (usage, a DLL that does not load or refuses the host, a file not written).
 #include <windows.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -144,6 +145,23 @@ bool WriteNewObject(const char* path) {
   return true;
 }
 
+// The new object's counts and bounds, the bounds as "%f" gives them (as other programs that
+// read the OBJ file print theirs).
+void PrintNewObject() {
+  const StandinObject& object = *standinDocument.objects[standinDocument.currentObjectIndex];
+  std::printf("new object:      %zu vertices, %zu faces\n", object.vertices.size(),
+              object.faces.size());
+  if (object.vertices.empty()) return;
+  HostPoint least = object.vertices[0], most = object.vertices[0];
+  for (const HostPoint& vertex : object.vertices) {
+    least = {std::fmin(least.x, vertex.x), std::fmin(least.y, vertex.y),
+             std::fmin(least.z, vertex.z)};
+    most = {std::fmax(most.x, vertex.x), std::fmax(most.y, vertex.y), std::fmax(most.z, vertex.z)};
+  }
+  std::printf("bounds:          (%f %f %f) to (%f %f %f)\n", least.x, least.y, least.z, most.x,
+              most.y, most.z);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -192,6 +210,7 @@ int main(int argc, char** argv) {
   const bool added = standinDocument.objects.size() > objectsBefore;
   std::printf("document:        %zu object(s), %s\n", standinDocument.objects.size(),
               added ? "the new one current" : "nothing added");
+  if (added) PrintNewObject();
   if (options.objPath) {
     if (!added) {
       std::printf("OBJ file:        not written, no object was added\n");

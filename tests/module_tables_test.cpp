@@ -91,14 +91,6 @@ bool FileHolds(const std::vector<uint8_t>& file, const char* text) {
   return std::search(file.begin(), file.end(), bytes, bytes + std::strlen(text) + 1) != file.end();
 }
 
-// A text that is also a name in the code ("Lituus", a CurveType enumerator) stands in the debug
-// information of every DLL, so only the other texts tell which edition's table a DLL holds.
-bool IsCodeName(const char* text) {
-  for (const char* c = text; *c; ++c) {
-    if (!std::isalnum(static_cast<unsigned char>(*c))) return false;
-  }
-  return true;
-}
 
 TEST(ModuleTables, EachPlugInCarriesItsOwnEditionsTextsOnly) {
   ASSERT_FALSE(plugInPaths.empty());
@@ -112,9 +104,7 @@ TEST(ModuleTables, EachPlugInCarriesItsOwnEditionsTextsOnly) {
     EXPECT_FALSE(FileHolds(file, other.plugInName)) << path;
     for (int i = 0; i < kCurveTypeCount; ++i) {
       EXPECT_TRUE(FileHolds(file, own.listTexts[i])) << path << " list text " << i;
-      if (!IsCodeName(other.listTexts[i])) {
-        EXPECT_FALSE(FileHolds(file, other.listTexts[i])) << path << " list text " << i;
-      }
+      EXPECT_FALSE(FileHolds(file, other.listTexts[i])) << path << " list text " << i;
     }
   }
 }

@@ -1,9 +1,11 @@
-// The PE32 and PE32+ reader: DOS header, PE signature, COFF header, optional header with its data
-// directories, section table; the export directory and the import and delay-load descriptors.
+// The PE reader: DOS header, PE signature, COFF header, optional header (PE32 or PE32+) with its
+// data directories, section table; the export directory, the import and delay-load descriptors
+// and the three levels (type, name, language) of the resource directory.
 #include "tests/pe_tables.h"
 
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -49,6 +51,7 @@ struct Image {
 
 constexpr int kExportDirectory = 0;
 constexpr int kImportDirectory = 1;
+constexpr int kResourceDirectory = 2;
 constexpr int kDelayImportDirectory = 13;
 
 // The DLL names of a descriptor table: `size` bytes a descriptor, the name's RVA at
@@ -63,6 +66,48 @@ std::vector<std::string> DescriptorNames(Image& image, uint32_t tableRva, size_t
     names.push_back(image.StringAt(nameRva));
   }
   return names;
+}
+
+// The entries of the resource directory table at `offset` from the resource section's start
+// `base`: each entry's identifier (-1 for a string name) and the offset of what it points to,
+// with the high bit telling a subdirectory apart from a data entry.
+std::vector<std::pair<int32_t, uint32_t>> ResourceEntries(Image& image, size_t base,
+                                                          uint32_t offset) {
+  std::vector<std::pair<int32_t, uint32_t>> entries;
+  const size_t table = base + offset;
+  const uint32_t count = image.U16(table + 12) + image.U16(table + 14);  // named, then numbered
+  for (uint32_t i = 0; i < count && image.ok; ++i) {
+    const uint32_t id = image.U32(table + 16 + 8 * i);
+    const uint32_t target = image.U32(table + 16 + 8 * i + 4);
+    entries.emplace_back(id & 0x80000000u ? -1 : static_cast<int32_t>(id), target);
+  }
+  return entries;
+}
+
+void ReadResources(Image& image, uint32_t directoryRva, std::vector<PeResource>* resources) {
+  if (directoryRva == 0) return;
+  const size_t base = image.OffsetOf(directoryRva);
+  constexpr uint32_t kSubdirectory = 0x80000000u;
+  for (const auto& type : ResourceEntries(image, base, 0)) {
+    if (!(type.second & kSubdirectory)) return static_cast<void>(image.Broken());
+    for (const auto& name : ResourceEntries(image, base, type.second & ~kSubdirectory)) {
+      if (!(name.second & kSubdirectory)) return static_cast<void>(image.Broken());
+      for (const auto& language : ResourceEntries(image, base, name.second & ~kSubdirectory)) {
+        if (language.second & kSubdirectory) return static_cast<void>(image.Broken());
+        // A data entry: the bytes' RVA and their size.
+        const uint32_t dataRva = image.U32(base + language.second);
+        const uint32_t size = image.U32(base + language.second + 4);
+        const size_t at = image.OffsetOf(dataRva);
+        if (!image.ok || at + size > image.file.size()) return static_cast<void>(image.Broken());
+        PeResource resource;
+        resource.type = type.first;
+        resource.name = name.first;
+        resource.language = static_cast<uint16_t>(language.first);
+        resource.data.assign(image.file.begin() + at, image.file.begin() + at + size);
+        resources->push_back(std::move(resource));
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -113,6 +158,7 @@ int ReadPeTables(const std::vector<uint8_t>& file, PeTables* tables) {
   // An import descriptor is 20 bytes with the name at 12; a delay-load one 32 with it at 4.
   tables->importedDlls = DescriptorNames(image, directoryRva(kImportDirectory), 20, 12);
   tables->delayImportedDlls = DescriptorNames(image, directoryRva(kDelayImportDirectory), 32, 4);
+  ReadResources(image, directoryRva(kResourceDirectory), &tables->resources);
   return image.ok ? 1 : 0;
 }
 

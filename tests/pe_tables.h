@@ -1,11 +1,19 @@
-// A small reader of Windows module files, 32-bit (PE32) and 64-bit (PE32+): the export names and
-// the imported DLLs, read from the file's own tables, so that tests can say what a built module
-// offers and needs.
+// A small reader of Windows module files (PE32 and PE32+): the export names, the imported DLLs
+// and the resources, read from the file's own tables, so that tests can say what a built module
+// offers, needs and carries.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// One resource: its type, name and language identifiers and its bytes. Resources named by a
+// string rather than a number have the name -1.
+struct PeResource {
+  int32_t type = 0, name = 0;
+  uint16_t language = 0;
+  std::vector<uint8_t> data;
+};
 
 struct PeTables {
   uint16_t machine = 0;                        // 0x14C for i386, 0x8664 for x86_64
@@ -14,10 +22,12 @@ struct PeTables {
   std::vector<std::string> exportNames;        // in the table's (sorted) order
   std::vector<std::string> importedDlls;       // one name an import descriptor
   std::vector<std::string> delayImportedDlls;  // one name a delay-load descriptor
+  std::vector<PeResource> resources;           // in the directory's (sorted) order
 };
 
 // Reads the tables of the PE32 or PE32+ module whose file contents are `file` into `tables`.
-// Returns 1 when they were read, 0 when the file is neither or a table points outside the file.
+// Returns 1 when they were read, 0 when the file is not such a module or a table points outside
+// the file.
 int ReadPeTables(const std::vector<uint8_t>& file, PeTables* tables);
 
 // The contents of the file at `path`; empty when it cannot be read.

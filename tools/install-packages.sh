@@ -16,6 +16,8 @@ packages=(
   libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 libxxf86vm1
   libgtest-dev googletest libbenchmark-dev
   libcairo2-dev pkgconf fonts-dejavu-core fonts-ipafont-gothic fonts-wine locales
+  # An OBJ reader of others (Assimp), for the tests
+  assimp-utils
 )
 
 missing=()

@@ -3,8 +3,9 @@
 # DLL of one architecture in that architecture's stand-in host under Wine on a virtual display, as
 # the modeller would: the host starts the plug-in and
 # runs its create command; the dialog opens with its defaults, takes the values given here, and
-# is confirmed. The new object is written as an OBJ file and the dialog, as it was just before
-# OK, as a PNG picture, both into out/.
+# is confirmed. The new object is written as an OBJ file, as a picture of it seen as the modeller
+# shows it, and the dialog, as it was just before OK, as a PNG picture, all into out/. It builds
+# the release ZIP (tools/release.sh) into out/ as well.
 #
 #   bash tools/main.sh [--arch x64|win32] [--edition english|japanese] [--family K] [--a T]
 #                      [--b T] [--c T] [--rise T] [--turns N] [--divisions N] [--cancel]
@@ -75,13 +76,14 @@ case "$arch" in
 esac
 
 bash tools/install-packages.sh
-bash tools/build.sh
+bash tools/release.sh
 
 source tools/virtual-display.sh
 mkdir -p out
 obj="$PWD/out/spiral-$edition.obj"
 png="$PWD/out/dialog-$edition.png"
-rm -f "$obj" "$png"
+picture="$PWD/out/spiral-$edition.png"
+rm -f "$obj" "$png" "$picture"
 echo "running the $arch $dll in the $arch stand-in host under Wine (display $DISPLAY)"
 status=0
 (cd "$tree/bin" && env "${locale[@]}" ../wine-run standin-host.exe "$dll" --obj "$obj" \
@@ -99,11 +101,25 @@ if [ $status -ne $expected ]; then
   fi
   exit 1
 fi
+family=0
+for value in "${values[@]}"; do
+  case "$value" in family=*) family=${value#family=} ;; esac
+done
+if [ -f "$obj" ]; then
+  build/native/bin/gallery "$picture" "$edition" 1 "$family:$obj"
+  echo "Assimp reads the OBJ file as:"
+  assimp info "$obj" | grep -E '^(Vertices|Faces|Primitive Types|Minimum point|Maximum point)' |
+    sed 's/^/  /'
+fi
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/native/CMakeCache.txt)
 echo
 echo "plug-in DLLs, for a 64-bit modeller: $PWD/build/win64/bin/PelmoraEnglish.dll"
 echo "                                     $PWD/build/win64/bin/PelmoraJapanese.dll"
 echo "             for a 32-bit modeller: $PWD/build/win32/bin/PelmoraEnglish.dll"
 echo "                                     $PWD/build/win32/bin/PelmoraJapanese.dll"
 [ -f "$obj" ] && echo "spiral (OBJ): $obj"
+[ -f "$picture" ] && echo "spiral (PNG): $picture"
 [ -f "$png" ] && echo "dialog (PNG): $png"
+echo "release ZIP:  $PWD/out/Pelmora-$version-windows.zip"
+echo "its SHA-256:  $PWD/out/Pelmora-$version-windows.zip.sha256"
 exit 0

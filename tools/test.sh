@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/install-packages.sh
-bash tools/build.sh -DPELMORA_WERROR=ON
+# The trees and the release ZIP, which the Windows tests unpack and check.
+bash tools/release.sh -DPELMORA_WERROR=ON
 
 # Each edition alone configures and builds; its tests are the full build's, run there.
 for edition in English Japanese; do
