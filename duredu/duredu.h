@@ -84,8 +84,8 @@ float CurveRadius(int32_t type, float theta, float a, float b, float c, Edition 
 int GenerateDuredu(const DureduParams& params, Edition edition, DureduPolyline* polyline);
 
 // Whether GenerateDuredu would build `params`: 1 when it would, 0 when it would refuse them.
-// Evaluates every sample as the generator does, without keeping any, so that the dialog can keep
-// a set the generator refuses from ever reaching the host.
+// Evaluates every sample as the generator does, without keeping any: the verdict alone, for a
+// caller that needs no points (the dialog generates at OK and keeps the points it inserts).
 int CheckDureduParams(const DureduParams& params, Edition edition);
 
 // Puts `polyline` into `document` (the host's MQDocument handle) as one new object through the
