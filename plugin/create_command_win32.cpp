@@ -22,11 +22,8 @@ int32_t RunCreateCommand(MQDocument document) {
   const HWND window = static_cast<HWND>(hostFunctions.MQ_GetWindowHandle());
   const INT_PTR result = DialogBoxParamA(moduleInstance, MAKEINTRESOURCEA(kParameterDialogId),
                                          window, ParameterDialogProc, 0);
-  if (result != 1) {
-    ReleaseDureduPolyline();
-    return 0;
-  }
-  const int32_t inserted = InsertDureduObject(document, dureduPolyline);
+  // Only a dialog that ended with OK holds a spiral; the polyline is released either way.
+  const int32_t inserted = result == 1 ? InsertDureduObject(document, dureduPolyline) : 0;
   ReleaseDureduPolyline();
   return inserted;
 }

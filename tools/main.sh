@@ -75,7 +75,7 @@ case "$arch" in
     ;;
 esac
 
-bash tools/install-packages.sh
+# The packages, the four DLLs and the release ZIP.
 bash tools/release.sh
 
 source tools/virtual-display.sh

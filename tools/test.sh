@@ -5,8 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/install-packages.sh
-# The trees and the release ZIP, which the Windows tests unpack and check.
+# The packages, the trees and the release ZIP, which the Windows tests unpack and check.
 bash tools/release.sh -DPELMORA_WERROR=ON
 
 # Each edition alone configures and builds; its tests are the full build's, run there.
