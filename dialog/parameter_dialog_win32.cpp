@@ -101,11 +101,14 @@ void PreviewSelection(HWND dialog) {
   UpdateWindow(dialog);
 }
 
-// The strip is loaded and released at every paint; a strip that fails to load paints nothing.
+// The strip is loaded and released at every paint, from the module that holds the dialog's
+// template; a strip that fails to load paints nothing.
 void PaintPreview(HWND dialog) {
   PAINTSTRUCT paint;
   HDC target = BeginPaint(dialog, &paint);
-  HBITMAP strip = LoadBitmapA(moduleInstance, MAKEINTRESOURCEA(kPreviewStripId));
+  const HINSTANCE resources =
+      reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE));
+  HBITMAP strip = LoadBitmapA(resources, MAKEINTRESOURCEA(kPreviewStripId));
   HDC source = CreateCompatibleDC(target);
   SelectObject(source, strip);
   BitBlt(target, kPreviewX, kPreviewY, kPreviewFrameWidth, kPreviewFrameHeight, source,

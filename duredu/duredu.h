@@ -1,5 +1,5 @@
 // Duredu generation: the curve families, their sampling, and the polyline that becomes one host
-// object. Everything but InsertDureduObject is free of host and window code.
+// object. Portable and free of host and window code: the plug-in hands the polyline to the host.
 #pragma once
 
 #include <cstdint>
@@ -87,10 +87,3 @@ int GenerateDuredu(const DureduParams& params, Edition edition, DureduPolyline* 
 // Evaluates every sample as the generator does, without keeping any: the verdict alone, for a
 // caller that needs no points (the dialog generates at OK and keeps the points it inserts).
 int CheckDureduParams(const DureduParams& params, Edition edition);
-
-// Puts `polyline` into `document` (the host's MQDocument handle) as one new object through the
-// bound host functions (hostFunctions, plugin/host_abi.h): every point as a vertex, then every
-// segment as a two-point face, then the object into the document as its last object, made current.
-// Returns 1 when the object was added, 0 when the host created no object, in which case nothing
-// else is called.
-int InsertDureduObject(void* document, const DureduPolyline& polyline);

@@ -1,9 +1,11 @@
 // The two language editions: what the Japanese and the English plug-in differ in, as one table per
 // edition, and the constants both share.
 //
-// Everything that differs between the editions lives in this folder; the rest of the code reads it
-// and never spells an edition's value itself. Texts the code hands out are 8-bit, null-terminated
-// and static: ASCII in English, Shift-JIS (code page 932) in Japanese. Beside this header:
+// The editions' texts, constants and binding lists live in this folder; the rest of the code reads
+// them and never spells an edition's value itself. Two differences are code and stay beside the
+// code they change: each edition's formulas and their rounding (duredu/curves.cpp) and the version
+// resource's language (plugin/version.rc). Texts the code hands out are 8-bit, null-terminated and
+// static: ASCII in English, Shift-JIS (code page 932) in Japanese. Beside this header:
 //   editions/dialog_texts.h        the dialog template's texts, for the resource script;
 //   editions/host_function_list.h  the host function names each edition binds;
 //   editions/release_texts.h       the authorship notice, product name and file descriptions.

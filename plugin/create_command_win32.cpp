@@ -20,8 +20,9 @@ int32_t CreateFromMenu(int32_t index, MQDocument document) {
 
 int32_t RunCreateCommand(MQDocument document) {
   const HWND window = static_cast<HWND>(hostFunctions.MQ_GetWindowHandle());
-  const INT_PTR result = DialogBoxParamA(moduleInstance, MAKEINTRESOURCEA(kParameterDialogId),
-                                         window, ParameterDialogProc, 0);
+  const INT_PTR result =
+      DialogBoxParamA(static_cast<HINSTANCE>(moduleInstance), MAKEINTRESOURCEA(kParameterDialogId),
+                      window, ParameterDialogProc, 0);
   // Only a dialog that ended with OK holds a spiral; the polyline is released either way.
   const int32_t inserted = result == 1 ? InsertDureduObject(document, dureduPolyline) : 0;
   ReleaseDureduPolyline();

@@ -1,12 +1,43 @@
-// The plug-in library: the plain functions behind the seven exports (declared with the rest of
-// the boundary in plugin/host_abi.h). This folder assembles the others: the dialog, the
-// generator and the edition tables.
+// The plug-in library: the plain functions behind the seven exports, the host functions it binds,
+// and the create command that inserts the dialog's spiral into the host's document. This folder
+// stands on all the others and assembles them: the dialog, the generator and the edition tables.
+// Beside this header:
+//   plugin/host_abi.h   the boundary both sides see: handles, signatures, the seven exports;
+//   plugin/pelmora.def  the exports' names in the DLL;
+//   plugin/version.rc   the version resource, in the edition's language.
 #pragma once
 
 #include <cstdint>
 
+#include "duredu/duredu.h"
 #include "editions/editions.h"
+#include "editions/host_function_list.h"
 #include "plugin/host_abi.h"
+
+// What a bound name that the plug-in never calls is kept as.
+typedef void(MQ_HOST_CALL* HostProc)();
+
+// One pointer per name of the binding list, in list order: a called name has its own signature
+// (name##Proc, plugin/host_abi.h), the others are HostProc slots. A Japanese build leaves the
+// EnglishOnly ones null.
+#define PELMORA_HOST_SLOT_Called(name) name##Proc name;
+#define PELMORA_HOST_SLOT_Bound(name) HostProc name;
+#define PELMORA_HOST_SLOT(name, editions, use) PELMORA_HOST_SLOT_##use(name)
+struct HostFunctions {
+  PELMORA_HOST_FUNCTION_LIST(PELMORA_HOST_SLOT)
+};
+#undef PELMORA_HOST_SLOT
+#undef PELMORA_HOST_SLOT_Called
+#undef PELMORA_HOST_SLOT_Bound
+
+// The host functions bound by the plug-in's last MQInit, and whether that binding succeeded (1)
+// or not (0). The create command calls through hostFunctions only when hostFunctionsBound is 1.
+extern HostFunctions hostFunctions;
+extern int hostFunctionsBound;
+
+// The plug-in module's own instance (an HINSTANCE), which its load notification stores: the
+// module whose resources hold dialog template 101 and bitmap 1030.
+extern void* moduleInstance;
 
 // MQCheckVersion: the edition's interface version when `hostVersion`, compared as an unsigned
 // number, is at least the edition's least host version; 0 for an older host.
@@ -50,3 +81,9 @@ int32_t CreateFromMenu(int32_t index, MQDocument document);
 // object was added, 0 when the host created no object. The polyline is released on every path,
 // so nothing of it stays allocated between commands.
 int32_t RunCreateCommand(MQDocument document);
+
+// Puts `polyline` into `document` as one new object through the bound host functions
+// (hostFunctions): every point as a vertex, then every segment as a two-point face, then the
+// object into the document as its last object, made current. Returns 1 when the object was added,
+// 0 when the host created no object, in which case nothing else is called.
+int InsertDureduObject(MQDocument document, const DureduPolyline& polyline);

@@ -3,7 +3,6 @@
 // The tests link it too, to bind either edition's list from a stand-in host.
 #include <windows.h>
 
-#include "dialog/parameter_dialog_win32.h"
 #include "plugin/plugin.h"
 
 HostFunctions hostFunctions;
@@ -42,7 +41,7 @@ int BindHostFunctions(const char* hostModulePath, Edition edition) {
   return 1;
 }
 
-HINSTANCE moduleInstance = nullptr;
+void* moduleInstance = nullptr;
 
 // The loader's notification: the handle is the same at every call, so storing it at each one
 // keeps it right whichever comes first.

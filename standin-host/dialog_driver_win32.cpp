@@ -15,8 +15,8 @@
 #include <thread>
 
 #include "dialog/dialog.h"
-#include "standin-host/standin_host.h"
-#include "tools/png_writer.h"
+#include "standin-host/dialog_driver.h"
+#include "standin-host/png_writer.h"
 
 namespace {
 

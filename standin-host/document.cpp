@@ -1,5 +1,5 @@
 // The stand-in host's document and call log, free of Windows code.
-#include "standin-host/standin_host.h"
+#include "standin-host/document.h"
 
 StandinDocument standinDocument;
 std::vector<std::string> standinCallLog;

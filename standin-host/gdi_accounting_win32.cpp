@@ -9,7 +9,7 @@
 #include <mutex>
 #include <set>
 
-#include "standin-host/standin_host.h"
+#include "standin-host/gdi_accounting.h"
 
 namespace {
 

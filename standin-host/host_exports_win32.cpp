@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <type_traits>
 
-#include "standin-host/standin_host.h"
+#include "editions/host_function_list.h"
+#include "plugin/host_abi.h"
+#include "standin-host/document.h"
 
 #define STANDIN_EXPORT extern "C" __declspec(dllexport)
 

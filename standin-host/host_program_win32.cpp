@@ -2,8 +2,8 @@
 // the modeller does at start-up, and writing what it made as an OBJ file.
 #include <windows.h>
 
-#include "standin-host/standin_host.h"
-#include "tools/obj_writer.h"
+#include "standin-host/host_program.h"
+#include "standin-host/obj_writer.h"
 
 namespace {
 

@@ -21,7 +21,8 @@
 #include <string>
 
 #include "dialog/dialog.h"
-#include "standin-host/standin_host.h"
+#include "standin-host/dialog_driver.h"
+#include "standin-host/host_program.h"
 
 namespace {
 

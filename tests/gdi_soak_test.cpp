@@ -11,7 +11,9 @@
 
 #include "dialog/dialog.h"
 #include "duredu/duredu.h"
-#include "standin-host/standin_host.h"
+#include "standin-host/dialog_driver.h"
+#include "standin-host/gdi_accounting.h"
+#include "standin-host/host_program.h"
 #include "tests/plugin_test_support.h"
 
 namespace {

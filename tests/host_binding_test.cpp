@@ -8,7 +8,7 @@
 
 #include "duredu/duredu.h"
 #include "plugin/plugin.h"
-#include "standin-host/standin_host.h"
+#include "standin-host/document.h"
 
 namespace {
 

@@ -16,20 +16,20 @@
 
 #include "dialog/parameter_dialog_win32.h"
 #include "editions/editions.h"
-#include "standin-host/standin_host.h"
+#include "standin-host/dialog_driver.h"
 
-// The resource instance of the dialog and the strip: this program, unless a test switches to the
-// DLL's resources.
-HINSTANCE moduleInstance = GetModuleHandleA(nullptr);
+// The module the dialog is opened from, whose template and strip it shows: this program, unless a
+// test switches to the DLL's resources.
+HINSTANCE resourceModule = GetModuleHandleA(nullptr);
 
 namespace {
 
-// The dialog as the create command opens it: template 101 of moduleInstance, modal, owned by a
+// The dialog as the create command opens it: template 101 of resourceModule, modal, owned by a
 // main window, with ParameterDialogProc and 0 as the init parameter.
 intptr_t OpenParameterDialog() {
   HWND owner = CreateWindowExA(0, "STATIC", "Stand-in main window", WS_OVERLAPPEDWINDOW, 0, 0, 640,
                                480, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-  const intptr_t result = DialogBoxParamA(moduleInstance, MAKEINTRESOURCEA(kParameterDialogId),
+  const intptr_t result = DialogBoxParamA(resourceModule, MAKEINTRESOURCEA(kParameterDialogId),
                                           owner, ParameterDialogProc, 0);
   DestroyWindow(owner);
   return result;
@@ -711,11 +711,11 @@ TEST(ParameterDialogTemplate, TheBuiltDllHoldsTemplate101AsTheTablesGiveIt) {
 TEST_F(ParameterDialog, OpensFromTheBuiltDllsResources) {
   HMODULE dll = LoadLibraryExA(PELMORA_PLUGIN_DLL, nullptr, LOAD_LIBRARY_AS_DATAFILE);
   ASSERT_NE(dll, nullptr);
-  HINSTANCE ownResources = moduleInstance;
-  moduleInstance = dll;
+  HINSTANCE ownResources = resourceModule;
+  resourceModule = dll;
   DialogRun run =
       RunDialog({Observe(), ChooseEntry(12), Observe(), TypeText(kFieldTurns, "3"), Click(IDOK)});
-  moduleInstance = ownResources;
+  resourceModule = ownResources;
   FreeLibrary(dll);
   EXPECT_EQ(run.result, 1);
   ASSERT_EQ(run.observations.size(), 2u);

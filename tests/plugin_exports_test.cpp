@@ -10,9 +10,9 @@
 #include <string>
 #include <thread>
 
-#include "dialog/parameter_dialog_win32.h"
 #include "editions/editions.h"
-#include "standin-host/standin_host.h"
+#include "plugin/plugin.h"
+#include "standin-host/host_program.h"
 #include "tests/plugin_test_support.h"
 
 // DllMain itself, linked into this program from the plug-in's code.

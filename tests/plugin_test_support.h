@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "duredu/duredu.h"
-#include "standin-host/standin_host.h"
+#include "standin-host/document.h"
 
 struct EditionCase {
   Edition edition;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/png_writer.h"
+#include "standin-host/png_writer.h"
 
 namespace {
 

@@ -22,7 +22,8 @@
 
 #include "dialog/dialog.h"
 #include "duredu/duredu.h"
-#include "standin-host/standin_host.h"
+#include "standin-host/dialog_driver.h"
+#include "standin-host/host_program.h"
 
 namespace {
 

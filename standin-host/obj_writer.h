@@ -1,11 +1,10 @@
-// Writing polylines as Wavefront OBJ files, for people to look at the spirals the plug-in makes.
+// Writing points and lines as a Wavefront OBJ file: how the stand-in host hands the object a
+// plug-in made to people and to other programs (Assimp, the gallery).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-
-#include "duredu/duredu.h"
 
 // Writes `pointCount` points and `pairCount` index pairs to `file`: one "v x y z" line a point
 // with nine significant digits, then one "l i j" line a pair with 1-based indices.
@@ -14,6 +13,3 @@
 // write.
 int WriteObjLines(std::FILE* file, const float* coordinates, size_t pointCount,
                   const int32_t* pairs, size_t pairCount);
-
-// Writes `polyline` the same way: its points, then its segments.
-int WriteObj(std::FILE* file, const DureduPolyline& polyline);

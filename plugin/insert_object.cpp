@@ -1,8 +1,7 @@
 // Handing a polyline to the host as one new object of vertices and two-point faces.
-#include "duredu/duredu.h"
-#include "plugin/host_abi.h"
+#include "plugin/plugin.h"
 
-int InsertDureduObject(void* document, const DureduPolyline& polyline) {
+int InsertDureduObject(MQDocument document, const DureduPolyline& polyline) {
   const HostFunctions& host = hostFunctions;
   MQObject object = host.MQ_CreateObject();
   if (!object) return 0;

@@ -1,5 +1,5 @@
 // The PNG writer: signature, IHDR, one IDAT holding a zlib stream of stored deflate blocks, IEND.
-#include "tools/png_writer.h"
+#include "standin-host/png_writer.h"
 
 #include <algorithm>
 #include <array>
