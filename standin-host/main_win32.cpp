@@ -7,9 +7,13 @@
 // The actions, played on the dialog in order (without any: ok):
 //   family=K                          choose entry K of the curve list with the arrow keys
 //   a=T b=T c=T rise=T turns=T divisions=T
-//                                     type text T into that field, replacing what it holds
+//                                     type text T into that field, replacing what it holds; an
+//                                     empty T empties the field
 //   ok  cancel  close  enter  escape  click OK or Cancel, click the close box, press Enter or Esc
 // --png writes the dialog as it was just before the last action.
+// The report ends with the plug-in's warning beeps: OK that left the dialog open with a beep was
+// refused because the set cannot be built, without one it found no entry selected or a field
+// empty.
 // Exit status: 0 when the command added an object, 1 when it returned 0, 2 when the host could not
 // run it (usage, a DLL that does not load or refuses the host, a file not written).
 #include <windows.h>
@@ -22,6 +26,7 @@
 
 #include "dialog/dialog.h"
 #include "standin-host/dialog_driver.h"
+#include "standin-host/gdi_accounting.h"
 #include "standin-host/host_program.h"
 
 namespace {
@@ -66,6 +71,8 @@ bool ParseAction(const std::string& word, DialogScript* script) {
     for (const FieldName& field : kFieldNames) {
       if (name != field.name) continue;
       script->actions.push_back(TypeText(field.control, value));
+      // Typing nothing over the selected text leaves it; a person empties a field with Backspace.
+      if (value.empty()) script->actions.push_back(PressKey(VK_BACK));
       return true;
     }
     return false;
@@ -178,6 +185,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::printf("plug-in:         %s\n", options.plugInPath);
+  // Counting the plug-in's MessageBeep calls tells an OK refused with the warning from one that
+  // stopped silently; both leave the dialog open.
+  CountStandinGdiCalls(plugIn.module);
   StandinPlugInIdentity identity;
   const int started = StartStandinPlugIn(plugIn, options.hostVersion, &identity);
   const UINT codePage = CodePageOf(identity.interfaceVersion);
@@ -212,6 +222,7 @@ int main(int argc, char** argv) {
   std::printf("document:        %zu object(s), %s\n", standinDocument.objects.size(),
               added ? "the new one current" : "nothing added");
   if (added) PrintNewObject();
+  std::printf("warning beeps:   %d\n", static_cast<int>(ReadStandinGdiCounts().warningBeeps));
   if (options.objPath) {
     if (!added) {
       std::printf("OBJ file:        not written, no object was added\n");

@@ -8,37 +8,83 @@
 # the release ZIP (tools/release.sh) into out/ as well.
 #
 #   bash tools/main.sh [--arch x64|win32] [--edition english|japanese] [--family K] [--a T]
-#                      [--b T] [--c T] [--rise T] [--turns N] [--divisions N] [--cancel]
+#                      [--b T] [--c T] [--rise T] [--turns T] [--divisions T] [--cancel]
 #
 # --arch picks the 64-bit DLL and host (x64, the default, as most modellers run today) or the
-# 32-bit ones (win32); --family picks entry K (0 to 12) of the curve list; the other values are
-# typed into their fields as a person would type them; --cancel presses Cancel instead of OK.
+# 32-bit ones (win32); --family picks entry K (0 to 12) of the curve list; --a, --b, --c, --rise,
+# --turns and --divisions type text T into their field as a person would type it, whatever it is
+# (an empty T empties the field), and the dialog's rules decide what it means; --cancel presses
+# Cancel instead of OK.
+#
+# The options are checked before anything is built: a wrong one ends the job with exit status 2.
+# A run that fails says what failed and ends with 1: an OK the dialog refused (the warning beep),
+# an OK that did nothing (a field left empty), a host or a tool that failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-  sed -n 's/^#   //p' "$0" >&2
+  { echo "usage:"; sed -n 's/^#   /  /p' "$0"; } >&2
+}
+
+# Ends the job at a wrong option: one line naming it and what it takes, then the usage.
+refuse_option() {
+  echo "main.sh: $1" >&2
+  usage
+  exit 2
+}
+
+# Ends the job at a failed step with the line that says so.
+fail() {
+  echo "main.sh: $1" >&2
+  exit 1
+}
+# Any other command that fails still leaves a line naming it.
+trap 'status=$?; echo "main.sh: \"$BASH_COMMAND\" failed (exit status $status)" >&2' ERR
+
+# What each option with a value takes, for the line that refuses it.
+option_takes() {
+  case "$1" in
+    --arch) echo "x64 or win32" ;;
+    --edition) echo "english or japanese" ;;
+    --family) echo "a whole number from 0 to 12" ;;
+    --rise) echo "the text to type into the dialog's field between \"y=\" and \"θ\"" ;;
+    --turns) echo "the text to type into the dialog's Turns field" ;;
+    --divisions) echo "the text to type into the dialog's Division field" ;;
+    *) echo "the text to type into the dialog's ${1#--} field" ;;
+  esac
 }
 
 arch=x64
 edition=english
 values=()
 ending=ok
+family=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --arch | --edition | --family | --a | --b | --c | --rise | --turns | --divisions)
-      if [ $# -lt 2 ]; then
-        echo "main.sh: $1 needs a value" >&2
-        usage
-        exit 2
-      fi
-      if [ "$1" = --arch ]; then
-        arch=$2
-      elif [ "$1" = --edition ]; then
-        edition=$2
-      else
-        values+=("${1#--}=$2")
-      fi
+      [ $# -ge 2 ] || refuse_option "$1 takes $(option_takes "$1"), and none was given"
+      value=$2
+      case "$1" in
+        --arch)
+          [ "$value" = x64 ] || [ "$value" = win32 ] ||
+            refuse_option "--arch takes $(option_takes --arch), not '$value'"
+          arch=$value
+          ;;
+        --edition)
+          [ "$value" = english ] || [ "$value" = japanese ] ||
+            refuse_option "--edition takes $(option_takes --edition), not '$value'"
+          edition=$value
+          ;;
+        --family)
+          # Digits only, at most 12 once leading zeros are dropped (10# reads 08 as eight).
+          if ! [[ "$value" =~ ^[0-9]+$ ]] || [ ${#value} -gt 9 ] || [ $((10#$value)) -gt 12 ]; then
+            refuse_option "--family takes $(option_takes --family), not '$value'"
+          fi
+          family=$((10#$value))
+          values+=("family=$family")
+          ;;
+        *) values+=("${1#--}=$value") ;;
+      esac
       shift 2
       ;;
     --cancel)
@@ -46,70 +92,79 @@ while [ $# -gt 0 ]; do
       shift
       ;;
     -h | --help)
-      usage
+      sed -n 's/^#   //p' "$0"
       exit 0
       ;;
-    *)
-      echo "main.sh: unknown option $1" >&2
-      usage
-      exit 2
-      ;;
+    *) refuse_option "unknown option '$1'" ;;
   esac
 done
 case "$edition" in
   english) dll=PelmoraEnglish.dll locale=() ;;
   # As on a Japanese Windows: the plug-in's Shift-JIS texts need code page 932.
   japanese) dll=PelmoraJapanese.dll locale=(LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8) ;;
-  *)
-    echo "main.sh: the edition is english or japanese, not $edition" >&2
-    exit 2
-    ;;
 esac
-
 case "$arch" in
   x64) tree=build/win64 ;;
   win32) tree=build/win32 ;;
-  *)
-    echo "main.sh: the architecture is x64 or win32, not $arch" >&2
-    exit 2
-    ;;
 esac
 
 # The packages, the four DLLs and the release ZIP.
-bash tools/release.sh
+bash tools/release.sh || fail "building the DLLs and the release failed (its messages are above)"
 
 source tools/virtual-display.sh
 mkdir -p out
 obj="$PWD/out/spiral-$edition.obj"
 png="$PWD/out/dialog-$edition.png"
 picture="$PWD/out/spiral-$edition.png"
-rm -f "$obj" "$png" "$picture"
+report="$PWD/out/standin-host-$edition.txt"
+rm -f "$obj" "$png" "$picture" "$report"
 echo "running the $arch $dll in the $arch stand-in host under Wine (display $DISPLAY)"
 status=0
 (cd "$tree/bin" && env "${locale[@]}" ../wine-run standin-host.exe "$dll" --obj "$obj" \
-  --png "$png" "${values[@]}" "$ending") || status=$?
-# Let Wine's processes end while the display is still there.
-WINEPREFIX="$PWD/$tree/wineprefix" wineserver -w
-# standin-host ends with 1 when the command added nothing, which is what Cancel asks for.
-expected=0
-[ "$ending" = cancel ] && expected=1
-if [ $status -ne $expected ]; then
-  if [ $status -eq 1 ]; then
-    echo "main.sh: the create command added no object" >&2
-  else
-    echo "main.sh: the stand-in host failed (exit status $status)" >&2
-  fi
-  exit 1
+  --png "$png" "${values[@]}" "$ending") >"$report" || status=$?
+# The Windows program ends its lines with CR LF.
+sed -i 's/\r$//' "$report"
+cat "$report"
+# Let Wine's processes end while the display this job started is still there.
+if [ -n "${pelmora_xvfb:-}" ]; then
+  WINEPREFIX="$PWD/$tree/wineprefix" wineserver -w
 fi
-family=0
-for value in "${values[@]}"; do
-  case "$value" in family=*) family=${value#family=} ;; esac
-done
+# standin-host ends with 0 when the command added an object, 1 when it added none, 2 when it
+# could not run the command.
+beeps=$(sed -n 's/^warning beeps: *//p' "$report")
+if [ "$ending" = cancel ] && [ $status -eq 1 ]; then
+  echo "Cancel was pressed: the create command added nothing, as asked"
+elif [ $status -eq 1 ] && grep -q '^dialog: .*left open' "$report"; then
+  if [ "${beeps:-0}" -gt 0 ]; then
+    fail "OK was refused with the warning beep: the dialog cannot build this set (division 0, more than 1,000,000 samples, or a point at infinity or not a number); nothing was added"
+  fi
+  fail "OK did nothing: a field was left empty (or no entry of the curve list was selected); nothing was added"
+elif [ $status -eq 1 ]; then
+  fail "the create command added no object (standin-host ended with 1)"
+elif [ $status -ne 0 ]; then
+  fail "the stand-in host failed (exit status $status; its messages are above)"
+elif [ "$ending" = cancel ]; then
+  fail "Cancel was pressed, yet the create command added an object"
+fi
 if [ -f "$obj" ]; then
-  build/native/bin/gallery "$picture" "$edition" 1 "$family:$obj"
-  echo "Assimp reads the OBJ file as:"
-  assimp info "$obj" | grep -E '^(Vertices|Faces|Primitive Types|Minimum point|Maximum point)' |
-    sed 's/^/  /'
+  build/native/bin/gallery "$picture" "$edition" 1 "$family:$obj" ||
+    fail "the gallery tool could not draw $obj"
+  vertices=$(grep -c '^v ' "$obj" || true)
+  faces=$(grep -c '^l ' "$obj" || true)
+  if [ "$faces" -eq 0 ]; then
+    # Assimp takes an OBJ file without faces for one without a mesh and refuses it.
+    case "$vertices" in
+      0) counted="no vertices" ;;
+      1) counted="1 vertex" ;;
+      *) counted="$vertices vertices" ;;
+    esac
+    echo "the new object has $counted and no faces: Assimp reads no mesh from it"
+  else
+    echo "Assimp reads the OBJ file as:"
+    assimp_report=$(assimp info "$obj" 2>&1) || fail "Assimp cannot read $obj: $assimp_report"
+    echo "$assimp_report" |
+      grep -E '^(Vertices|Faces|Primitive Types|Minimum point|Maximum point)' | sed 's/^/  /'
+  fi
 fi
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/native/CMakeCache.txt)
 echo

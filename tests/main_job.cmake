@@ -1,0 +1,42 @@
+# One run of the main job (tools/main.sh) with given options, without its build: the script runs
+# from a folder of its own whose tools/release.sh only notes that it was called, and whose build/
+# holds the native tree and this 64-bit tree as they are. The run must end with the given exit
+# status and print the given line; a refused option must be followed by the usage and build
+# nothing. Variables:
+#   SOURCE                  the source tree (tools/main.sh and tools/virtual-display.sh)
+#   NATIVE_TREE, WIN64_TREE the native and the 64-bit build tree
+#   ARGS                    the options, as shell words ('' for an empty text)
+#   STATUS                  the exit status the run must end with
+#   LINE                    a line the run must print, on its output or its errors
+#   WORK                    a folder for the run
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/tools ${WORK}/build)
+file(COPY ${SOURCE}/tools/main.sh ${SOURCE}/tools/virtual-display.sh DESTINATION ${WORK}/tools)
+file(WRITE ${WORK}/tools/release.sh "touch \"$(dirname \"$0\")/../release-ran\"\n")
+file(CREATE_LINK ${NATIVE_TREE} ${WORK}/build/native SYMBOLIC)
+file(CREATE_LINK ${WIN64_TREE} ${WORK}/build/win64 SYMBOLIC)
+
+execute_process(COMMAND bash -c "bash tools/main.sh ${ARGS}" WORKING_DIRECTORY ${WORK}
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+set(said "--- output:\n${output}--- errors:\n${errors}")
+if(NOT status STREQUAL "${STATUS}")
+  message(FATAL_ERROR "main.sh ${ARGS} ended with ${status}, not ${STATUS}\n${said}")
+endif()
+string(FIND "${output}${errors}" "${LINE}\n" at)
+if(at LESS 0)
+  message(FATAL_ERROR "main.sh ${ARGS} did not say '${LINE}'\n${said}")
+endif()
+if(STATUS EQUAL 2)
+  # A refused option: its line first, then the usage, and nothing built or run.
+  if(NOT errors MATCHES "^main\\.sh: [^\n]*\nusage:\n  bash tools/main\\.sh \\[--arch")
+    message(FATAL_ERROR "main.sh ${ARGS}: not one line, then the usage\n${said}")
+  endif()
+  if(EXISTS ${WORK}/release-ran OR EXISTS ${WORK}/out OR NOT output STREQUAL "")
+    message(FATAL_ERROR "main.sh ${ARGS} went on after refusing an option\n${said}")
+  endif()
+elseif(NOT EXISTS ${WORK}/release-ran)
+  message(FATAL_ERROR "main.sh ${ARGS} ran the stand-in host without building first\n${said}")
+endif()
+if(NOT STATUS EQUAL 0 AND NOT errors MATCHES "(^|\n)main\\.sh: [^\n]+\n")
+  message(FATAL_ERROR "main.sh ${ARGS} ended with ${status} without a line saying why\n${said}")
+endif()
