@@ -8,7 +8,8 @@
 // static: ASCII in English, Shift-JIS (code page 932) in Japanese. Beside this header:
 //   editions/dialog_texts.h        the dialog template's texts, for the resource script;
 //   editions/host_function_list.h  the host function names each edition binds;
-//   editions/release_texts.h       the authorship notice, product name and file descriptions.
+//   editions/release_texts.h       the authorship notice, product name and file descriptions;
+//   editions/formula_texts.h       each edition's formulas r(θ), written out for the release texts.
 // A library built for one edition (PELMORA_EDITION_JAPANESE or PELMORA_EDITION_ENGLISH) reads
 // kBuildEditionTable and so links that edition's table and texts only.
 #pragma once

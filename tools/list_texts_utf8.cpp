@@ -1,4 +1,4 @@
-// The curve list's texts in UTF-8, converted from the edition's code page by the C library.
+// The edition tables' texts in UTF-8, converted from the edition's code page by the C library.
 #include "tools/list_texts_utf8.h"
 
 #include <iconv.h>
@@ -6,9 +6,7 @@
 #include <cstring>
 #include <vector>
 
-std::string ListTextUtf8(Edition edition, int index) {
-  if (index < 0 || index >= kCurveTypeCount) return "";
-  const char* text = EditionTableOf(edition).listTexts[index];
+std::string EditionTextUtf8(Edition edition, const char* text) {
   if (edition != Edition::Japanese) return text;
   iconv_t converter = iconv_open("UTF-8", "CP932");
   if (converter == reinterpret_cast<iconv_t>(-1)) return "";
@@ -21,4 +19,9 @@ std::string ListTextUtf8(Edition edition, int index) {
   iconv_close(converter);
   if (converted == static_cast<size_t>(-1) || left != 0) return "";
   return std::string(out.data(), to);
+}
+
+std::string ListTextUtf8(Edition edition, int index) {
+  if (index < 0 || index >= kCurveTypeCount) return "";
+  return EditionTextUtf8(edition, EditionTableOf(edition).listTexts[index]);
 }

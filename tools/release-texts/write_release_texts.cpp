@@ -1,14 +1,22 @@
 // Writes a text file of the release from its template: UTF-8 with a byte-order mark and CR LF
 // line ends, so that Notepad on any Windows shows it right. In the template, @VERSION@ stands for
-// the project's version and @AUTHORSHIP@ for the authorship notice; a line that begins with
-// @EACH_FAMILY@ is written once a curve family with {number}, {english} and {japanese} replaced
-// by the family's list number and its list texts in the two editions.
+// the project's version, @AUTHORSHIP@ for the authorship notice, and @ENGLISH_...@ and
+// @JAPANESE_...@ for what each edition shows (Placeholders below lists them), in UTF-8.
+// A run of lines that begin with @EACH_FAMILY@ is written once a curve family, with {number},
+// {english} and {japanese} replaced by the family's list number and its list texts in the two
+// editions, and {japanese_formula} and {english_formula} by the radius each edition computes
+// (editions/formula_texts.h); such a line that goes on with [same] is written only for a family
+// whose two formulas read the same, one that goes on with [differs] only for the others.
 // Usage: release-texts TEMPLATE OUTPUT
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "editions/dialog_texts.h"
+#include "editions/editions.h"
+#include "editions/formula_texts.h"
 #include "editions/release_texts.h"
 #include "pelmora_version.h"
 #include "tools/list_texts_utf8.h"
@@ -22,33 +30,92 @@ void ReplaceAll(std::string* text, const std::string& from, const std::string& t
   }
 }
 
-// The template's lines with the placeholders filled in, each ended by CR LF; empty when a
-// family's text does not convert.
+struct Placeholder {
+  std::string name;
+  std::string text;  // UTF-8; empty when an edition's text does not convert
+};
+
+// What the texts may name of the plug-in: the names in the modeller's plug-in list, the menu
+// entries, and the dialog's caption, group titles and labels of each edition.
+std::vector<Placeholder> Placeholders() {
+  return {
+      {"@VERSION@", PELMORA_VERSION_TEXT},
+      {"@AUTHORSHIP@", PELMORA_AUTHORSHIP},
+      {"@ENGLISH_PLUGIN_NAME@", EditionTextUtf8(Edition::English, kEnglishEdition.plugInName)},
+      {"@JAPANESE_PLUGIN_NAME@", EditionTextUtf8(Edition::Japanese, kJapaneseEdition.plugInName)},
+      {"@ENGLISH_MENU_TEXT@", EditionTextUtf8(Edition::English, kEnglishEdition.menuText)},
+      {"@JAPANESE_MENU_TEXT@", EditionTextUtf8(Edition::Japanese, kJapaneseEdition.menuText)},
+      {"@ENGLISH_CAPTION@", PELMORA_ENGLISH_DIALOG_CAPTION},
+      {"@JAPANESE_CAPTION@", PELMORA_JAPANESE_DIALOG_CAPTION},
+      {"@ENGLISH_TYPE_GROUP@", PELMORA_ENGLISH_DIALOG_TYPE_GROUP},
+      {"@JAPANESE_TYPE_GROUP@", PELMORA_JAPANESE_DIALOG_TYPE_GROUP},
+      {"@ENGLISH_PARAMETER_GROUP@", PELMORA_ENGLISH_DIALOG_PARAMETER_GROUP},
+      {"@JAPANESE_PARAMETER_GROUP@", PELMORA_JAPANESE_DIALOG_PARAMETER_GROUP},
+      {"@ENGLISH_TURNS@", PELMORA_ENGLISH_DIALOG_TURNS_LABEL},
+      {"@JAPANESE_TURNS@", PELMORA_JAPANESE_DIALOG_TURNS_LABEL},
+      {"@ENGLISH_DIVISIONS@", PELMORA_ENGLISH_DIALOG_DIVISIONS_LABEL},
+      {"@JAPANESE_DIVISIONS@", PELMORA_JAPANESE_DIALOG_DIVISIONS_LABEL},
+      {"@ENGLISH_CANCEL@", PELMORA_ENGLISH_DIALOG_CANCEL_TEXT},
+      {"@JAPANESE_CANCEL@", PELMORA_JAPANESE_DIALOG_CANCEL_TEXT},
+  };
+}
+
+// Appends the lines of one family's block to `out`, each ended by CR LF; false when a list text
+// does not convert.
+bool ExpandFamily(const std::vector<std::string>& block, int index, std::string* out) {
+  const std::string english = ListTextUtf8(Edition::English, index);
+  const std::string japanese = ListTextUtf8(Edition::Japanese, index);
+  if (english.empty() || japanese.empty()) return false;
+  const FormulaTexts& formulas = kFormulaTexts[index];
+  const bool same = std::string(formulas.japanese) == formulas.english;
+  for (std::string line : block) {
+    const std::string kSame = "[same]", kDiffers = "[differs]";
+    if (line.compare(0, kSame.size(), kSame) == 0) {
+      if (!same) continue;
+      line.erase(0, kSame.size());
+    } else if (line.compare(0, kDiffers.size(), kDiffers) == 0) {
+      if (same) continue;
+      line.erase(0, kDiffers.size());
+    }
+    ReplaceAll(&line, "{number}", (index < 10 ? " " : "") + std::to_string(index));
+    ReplaceAll(&line, "{english}", english);
+    ReplaceAll(&line, "{japanese}", japanese);
+    ReplaceAll(&line, "{japanese_formula}", formulas.japanese);
+    ReplaceAll(&line, "{english_formula}", formulas.english);
+    *out += line + "\r\n";
+  }
+  return true;
+}
+
+// The template's lines with the placeholders filled in, each ended by CR LF; empty when an
+// edition's text does not convert.
 std::string Expand(const std::string& source) {
   const std::string kEach = "@EACH_FAMILY@";
+  const std::vector<Placeholder> placeholders = Placeholders();
+  for (const Placeholder& placeholder : placeholders) {
+    if (placeholder.text.empty()) return "";
+  }
   std::string out;
+  std::vector<std::string> block;  // the family lines read so far, without their mark
   size_t start = 0;
   while (start < source.size()) {
     size_t end = source.find('\n', start);
     if (end == std::string::npos) end = source.size();
     std::string line = source.substr(start, end - start);
     start = end + 1;
-    ReplaceAll(&line, "@VERSION@", PELMORA_VERSION_TEXT);
-    ReplaceAll(&line, "@AUTHORSHIP@", PELMORA_AUTHORSHIP);
-    if (line.compare(0, kEach.size(), kEach) != 0) {
-      out += line + "\r\n";
-      continue;
+    for (const Placeholder& placeholder : placeholders) {
+      ReplaceAll(&line, placeholder.name, placeholder.text);
     }
-    for (int index = 0; index < kCurveTypeCount; ++index) {
-      const std::string english = ListTextUtf8(Edition::English, index);
-      const std::string japanese = ListTextUtf8(Edition::Japanese, index);
-      if (english.empty() || japanese.empty()) return "";
-      std::string family = line.substr(kEach.size());
-      ReplaceAll(&family, "{number}", (index < 10 ? " " : "") + std::to_string(index));
-      ReplaceAll(&family, "{english}", english);
-      ReplaceAll(&family, "{japanese}", japanese);
-      out += family + "\r\n";
+    const bool family = line.compare(0, kEach.size(), kEach) == 0;
+    if (family) block.push_back(line.substr(kEach.size()));
+    // The block ends at the first other line, or at the end of the template.
+    if (!block.empty() && (!family || start >= source.size())) {
+      for (int index = 0; index < kCurveTypeCount; ++index) {
+        if (!ExpandFamily(block, index, &out)) return "";
+      }
+      block.clear();
     }
+    if (!family) out += line + "\r\n";
   }
   return out;
 }
@@ -68,7 +135,7 @@ int main(int argc, char** argv) {
   }
   const std::string text = Expand(source);
   if (text.empty()) {
-    std::fprintf(stderr, "release-texts: a list text does not convert to UTF-8\n");
+    std::fprintf(stderr, "release-texts: an edition's text does not convert to UTF-8\n");
     return 1;
   }
   std::ofstream out(argv[2], std::ios::binary);
