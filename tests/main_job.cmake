@@ -8,11 +8,17 @@
 #   ARGS                    the options, as shell words ('' for an empty text)
 #   STATUS                  the exit status the run must end with
 #   LINE                    a line the run must print, on its output or its errors
+#   BUILD_FAILS             when true, the build step fails
 #   WORK                    a folder for the run
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/tools ${WORK}/build)
 file(COPY ${SOURCE}/tools/main.sh ${SOURCE}/tools/virtual-display.sh DESTINATION ${WORK}/tools)
-file(WRITE ${WORK}/tools/release.sh "touch \"$(dirname \"$0\")/../release-ran\"\n")
+set(build_status 0)
+if(BUILD_FAILS)
+  set(build_status 3)
+endif()
+file(WRITE ${WORK}/tools/release.sh
+     "touch \"$(dirname \"$0\")/../release-ran\"\necho 'a build that fails' >&2\nexit ${build_status}\n")
 file(CREATE_LINK ${NATIVE_TREE} ${WORK}/build/native SYMBOLIC)
 file(CREATE_LINK ${WIN64_TREE} ${WORK}/build/win64 SYMBOLIC)
 

@@ -111,6 +111,9 @@ esac
 # The packages, the four DLLs and the release ZIP.
 bash tools/release.sh || fail "building the DLLs and the release failed (its messages are above)"
 
+[ -f "$tree/bin/standin-host.exe" ] && [ -f "$tree/bin/$dll" ] ||
+  fail "$tree/bin holds no standin-host.exe and $dll: the build did not make them"
+
 source tools/virtual-display.sh
 mkdir -p out
 obj="$PWD/out/spiral-$edition.obj"
