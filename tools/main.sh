@@ -150,12 +150,11 @@ elif [ "$ending" = cancel ]; then
   fail "Cancel was pressed, yet the create command added an object"
 fi
 if [ -f "$obj" ]; then
-  build/native/bin/gallery "$picture" "$edition" 1 "$family:$obj" ||
-    fail "the gallery tool could not draw $obj"
   vertices=$(grep -c '^v ' "$obj" || true)
   faces=$(grep -c '^l ' "$obj" || true)
   if [ "$faces" -eq 0 ]; then
-    # Assimp takes an OBJ file without faces for one without a mesh and refuses it.
+    # Assimp takes an OBJ file without faces for one without a mesh and refuses it; and there is
+    # no line to draw.
     case "$vertices" in
       0) counted="no vertices" ;;
       1) counted="1 vertex" ;;
@@ -163,6 +162,8 @@ if [ -f "$obj" ]; then
     esac
     echo "the new object has $counted and no faces: Assimp reads no mesh from it"
   else
+    build/native/bin/gallery "$picture" "$edition" 1 "$family:$obj" ||
+      fail "the gallery tool could not draw $obj"
     echo "Assimp reads the OBJ file as:"
     assimp_report=$(assimp info "$obj" 2>&1) || fail "Assimp cannot read $obj: $assimp_report"
     echo "$assimp_report" |
