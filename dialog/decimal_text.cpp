@@ -1,12 +1,18 @@
 // The decimal text rules of the dialog's fields: the number's extent scanned here and its digits
-// converted by std::from_chars, so that the full stop is the decimal point whatever C locale the
-// host has set, and so that both targets round alike.
-#include <charconv>
+// converted by fast_float, so that the full stop is the decimal point whatever C locale the host
+// has set, and so that both targets round alike.
+#include <cfloat>
 #include <cstdint>
 #include <limits>
-#include <system_error>
+
+#include <fast_float/fast_float.h>
 
 #include "dialog/decimal_text.h"
+
+// fast_float's short path for short numbers is one product, correctly rounded only when it is
+// done in double precision: true of SSE2 arithmetic (-msse2 -mfpmath=sse), not of x87's 64-bit
+// intermediates, where that path would round twice and can end a unit off.
+static_assert(FLT_EVAL_METHOD == 0, "the decimal conversion needs double arithmetic in doubles");
 
 namespace {
 
@@ -22,30 +28,11 @@ const char* SkipAsciiSpace(const char* text) {
 }
 
 // The double nearest to the unsigned decimal [first, last) (digits, at most one point, an
-// optional complete exponent), by the C++ library's locale-free conversion. A value too large
-// for a double gives infinity and one too small gives 0, `atLeastOne` telling which way the
-// library found it out of range.
-double NearestDouble(const char* first, const char* last, bool atLeastOne) {
-#if defined(__i386__)
-  // The 32-bit x86 library takes a short cut for short numbers, one product on the x87 unit; under
-  // the 64-bit precision that MinGW's start-up code sets, that product is rounded twice (to 64
-  // bits, then to 53) and can end a unit off, as 100578265603617e8 does. At 53 bits it is rounded
-  // once; the caller's precision is restored after.
-  uint16_t callerControl;
-  __asm__ volatile("fnstcw %0" : "=m"(callerControl) : : "memory");
-  const uint16_t doubleControl = static_cast<uint16_t>((callerControl & ~0x0300u) | 0x0200u);
-  __asm__ volatile("fldcw %0" : : "m"(doubleControl) : "memory");
-#endif
+// optional complete exponent). A value too large for a double gives infinity and one too small
+// gives 0: fast_float rounds those itself, as the nearest doubles.
+double NearestDouble(const char* first, const char* last) {
   double value = 0.0;
-  const std::from_chars_result result =
-      std::from_chars(first, last, value, std::chars_format::general);
-#if defined(__i386__)
-  __asm__ volatile("fldcw %0" : : "m"(callerControl) : "memory");
-#endif
-  // Out of range, the library leaves `value` as it was.
-  if (result.ec == std::errc::result_out_of_range) {
-    value = atLeastOne ? std::numeric_limits<double>::infinity() : 0.0;
-  }
+  fast_float::from_chars(first, last, value, fast_float::chars_format::general);
   return value;
 }
 
@@ -68,19 +55,15 @@ float ReadDecimalFloat(const char* text) {
   bool negative = false;
   if (*cursor == '+' || *cursor == '-') negative = *cursor++ == '-';
 
-  // The number's extent by the dialog's grammar, which differs from from_chars's (a '+' that
-  // from_chars refuses, no "inf" or "nan" that it takes): the sign is read here, and the
+  // The number's extent by the dialog's grammar, which differs from fast_float's (a '+' that
+  // fast_float refuses, no "inf" or "nan" that it takes): the sign is read here, and the
   // conversion gets only the number after it.
   const char* const first = cursor;
-  int64_t digits = 0;
-  int64_t integerDigits = 0;  // digits before the point
-  int64_t firstNonzero = -1;  // digits before the first nonzero one; -1 while there is none
+  bool seenDigit = false;
   bool seenPoint = false;
   for (;; ++cursor) {
     if (IsAsciiDigit(*cursor)) {
-      if (*cursor != '0' && firstNonzero < 0) firstNonzero = digits;
-      ++digits;
-      if (!seenPoint) ++integerDigits;
+      seenDigit = true;
       continue;
     }
     if (*cursor == '.' && !seenPoint) {
@@ -89,27 +72,18 @@ float ReadDecimalFloat(const char* text) {
     }
     break;
   }
-  if (digits == 0) return 0.0f;
+  if (!seenDigit) return 0.0f;
 
-  int64_t exponent = 0;
+  // An exponent counts only with a digit after its letter and sign.
   if (*cursor == 'e' || *cursor == 'E') {
     const char* mark = cursor + 1;
-    bool exponentNegative = false;
-    if (*mark == '+' || *mark == '-') exponentNegative = *mark++ == '-';
+    if (*mark == '+' || *mark == '-') ++mark;
     if (IsAsciiDigit(*mark)) {
-      // No text is long enough for digits to outweigh an exponent of 10^15; stop counting there.
-      constexpr int64_t kExponentCap = 1000000000000000;
-      int64_t written = 0;
-      for (; IsAsciiDigit(*mark); ++mark) {
-        if (written < kExponentCap) written = written * 10 + (*mark - '0');
-      }
-      exponent = exponentNegative ? -written : written;
+      while (IsAsciiDigit(*mark)) ++mark;
       cursor = mark;
     }
   }
-  // The first nonzero digit stands at 10^(integerDigits - 1 - firstNonzero + exponent).
-  const bool atLeastOne = firstNonzero >= 0 && integerDigits - 1 - firstNonzero + exponent >= 0;
-  const double magnitude = NearestDouble(first, cursor, atLeastOne);
+  const double magnitude = NearestDouble(first, cursor);
   return NearestFloat(negative ? -magnitude : magnitude);
 }
 

@@ -15,6 +15,8 @@ packages=(
   libxcomposite1:i386 libxfixes3:i386 libxxf86vm1:i386
   libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 libxxf86vm1
   libgtest-dev googletest libbenchmark-dev
+  # The decimal conversion of the dialog's fields (header-only)
+  libfast-float-dev
   libcairo2-dev pkgconf fonts-dejavu-core fonts-ipafont-gothic fonts-wine locales
   # An OBJ reader of others (Assimp), for the tests
   assimp-utils
