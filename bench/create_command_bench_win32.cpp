@@ -110,11 +110,11 @@ uint32_t BitsOf(float value) {
 
 // Whether the plug-in's object is exactly `polyline`, so that both sides handle the same points.
 bool IsObjectOf(const StandinObject& object, const DureduPolyline& polyline) {
-  if (object.vertices.size() != polyline.points.size() ||
-      object.faces.size() != polyline.segments.size()) {
+  if (object.vertices.size() != polyline.pointCount ||
+      object.faces.size() != polyline.segmentCount) {
     return false;
   }
-  for (size_t k = 0; k < polyline.points.size(); ++k) {
+  for (size_t k = 0; k < polyline.pointCount; ++k) {
     const DureduPoint& point = polyline.points[k];
     const HostPoint& vertex = object.vertices[k];
     if (BitsOf(vertex.x) != BitsOf(point.x) || BitsOf(vertex.y) != BitsOf(point.y) ||
@@ -122,7 +122,7 @@ bool IsObjectOf(const StandinObject& object, const DureduPolyline& polyline) {
       return false;
     }
   }
-  for (size_t k = 0; k < polyline.segments.size(); ++k) {
+  for (size_t k = 0; k < polyline.segmentCount; ++k) {
     const std::vector<int32_t>& face = object.faces[k];
     if (face.size() != 2 || face[0] != polyline.segments[k].first ||
         face[1] != polyline.segments[k].second) {
@@ -243,13 +243,15 @@ int main(int argc, char** argv) {
   DureduPolyline polyline;
   if (!GenerateDuredu(params, edition, &polyline)) return 1;
   std::vector<HostPoint> points;
-  points.reserve(polyline.points.size());
-  for (const DureduPoint& point : polyline.points) points.push_back({point.x, point.y, point.z});
+  points.reserve(polyline.pointCount);
+  for (size_t k = 0; k < polyline.pointCount; ++k) {
+    points.push_back({polyline.points[k].x, polyline.points[k].y, polyline.points[k].z});
+  }
   std::vector<int32_t> pairs;
-  pairs.reserve(polyline.segments.size() * 2);
-  for (const DureduSegment& segment : polyline.segments) {
-    pairs.push_back(segment.first);
-    pairs.push_back(segment.second);
+  pairs.reserve(polyline.segmentCount * 2);
+  for (size_t k = 0; k < polyline.segmentCount; ++k) {
+    pairs.push_back(polyline.segments[k].first);
+    pairs.push_back(polyline.segments[k].second);
   }
 
   Figure whole = {"create command, MQCreate to its return", {}};
@@ -289,16 +291,18 @@ int main(int argc, char** argv) {
     const LONGLONG start = Now();
     const int built = GenerateDuredu(params, edition, &generated);
     generation.runs.push_back(Milliseconds(start, Now()));
+    FreeDureduPolyline(&generated);
     if (!built) return 1;
   }
+  FreeDureduPolyline(&polyline);
   UnloadStandinPlugIn(&plugIn);
 
   SYSTEM_INFO system;
   GetSystemInfo(&system);
   std::printf(
       "%s (%s edition, %s): %d turns x %d divisions = %d samples, %d runs, %lu processors\n", path,
-      edition == Edition::Japanese ? "Japanese" : "English", sizeof(void*) == 8 ? "x64" : "win32", kTurns,
-      kDivisions, kTurns * kDivisions, runs,
+      edition == Edition::Japanese ? "Japanese" : "English", sizeof(void*) == 8 ? "x64" : "win32",
+      kTurns, kDivisions, kTurns * kDivisions, runs,
       static_cast<unsigned long>(system.dwNumberOfProcessors));
   std::printf("%-44s %10s %10s\n", "", "least ms", "median ms");
   for (const Figure* figure :

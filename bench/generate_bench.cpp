@@ -1,8 +1,9 @@
 // Benchmarks of the spiral generator: GenerateDuredu for every family and edition at a million
 // samples, beside a floor that does only the work no generator can avoid for the same samples
 // (each sample's angle, the family's radius with its math calls, cos and sin, summed into a
-// sink), and the memory the generation allocates at its peak, counted by a replaced operator
-// new. At the end a table gives the time ratio to the floor and the bytes per sample.
+// sink), and the memory the generation allocates at its peak, counted by wrappers of malloc and
+// free that the link puts in place of the C library's for this program and the generator. At the
+// end a table gives the time ratio to the floor and the bytes per sample.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -20,27 +20,36 @@
 
 namespace {
 
-// Allocation counting: every block carries its size in a header in front of it, so that the
-// counts stay right for unsized deletes too.
+// Allocation counting: every block carries its size in a header in front of it. The link
+// (-Wl,--wrap=malloc,--wrap=free) sends the calls of this program and of the generator's library
+// to the wrappers below, and theirs to the C library's; nothing else in the process reaches them,
+// so no block from elsewhere is ever freed here.
 constexpr size_t kHeader = alignof(std::max_align_t);
 size_t allocatedBytes = 0;
 size_t peakBytes = 0;
 
-void* CountedAllocate(size_t size) {
-  void* block = std::malloc(size + kHeader);
-  if (block == nullptr) throw std::bad_alloc();
+}  // namespace
+
+extern "C" void* __real_malloc(size_t size);  // NOLINT(bugprone-reserved-identifier)
+extern "C" void __real_free(void* pointer);   // NOLINT(bugprone-reserved-identifier)
+
+extern "C" void* __wrap_malloc(size_t size) {  // NOLINT(bugprone-reserved-identifier)
+  void* block = __real_malloc(size + kHeader);
+  if (block == nullptr) return nullptr;
   *static_cast<size_t*>(block) = size;
   allocatedBytes += size;
   if (allocatedBytes > peakBytes) peakBytes = allocatedBytes;
   return static_cast<char*>(block) + kHeader;
 }
 
-void CountedRelease(void* pointer) {
+extern "C" void __wrap_free(void* pointer) {  // NOLINT(bugprone-reserved-identifier)
   if (pointer == nullptr) return;
   void* block = static_cast<char*>(pointer) - kHeader;
   allocatedBytes -= *static_cast<size_t*>(block);
-  std::free(block);
+  __real_free(block);
 }
+
+namespace {
 
 constexpr int32_t kTurns = 1000;
 constexpr int32_t kDivisions = 1000;
@@ -78,7 +87,8 @@ void Generate(benchmark::State& state, int32_t family, Edition edition) {
       break;
     }
     generationPeak = peakBytes - before;
-    benchmark::DoNotOptimize(polyline.points.data());
+    benchmark::DoNotOptimize(polyline.points);
+    FreeDureduPolyline(&polyline);
   }
   state.counters["peak_bytes"] = static_cast<double>(generationPeak);
   state.counters["bytes_per_sample"] = static_cast<double>(generationPeak) / kSamples;
@@ -98,7 +108,8 @@ void GenerateIntoFreshPages(benchmark::State& state, int32_t family, Edition edi
       state.SkipWithError("the generator refused the set");
       break;
     }
-    benchmark::DoNotOptimize(polyline.points.data());
+    benchmark::DoNotOptimize(polyline.points);
+    FreeDureduPolyline(&polyline);
   }
 }
 
@@ -181,13 +192,6 @@ double Least(const std::vector<double>& values) {
 constexpr int kRepetitions = 5;
 
 }  // namespace
-
-void* operator new(size_t size) { return CountedAllocate(size); }
-void* operator new[](size_t size) { return CountedAllocate(size); }
-void operator delete(void* pointer) noexcept { CountedRelease(pointer); }
-void operator delete[](void* pointer) noexcept { CountedRelease(pointer); }
-void operator delete(void* pointer, size_t) noexcept { CountedRelease(pointer); }
-void operator delete[](void* pointer, size_t) noexcept { CountedRelease(pointer); }
 
 int main(int argc, char** argv) {
   for (const Edition edition : {Edition::Japanese, Edition::English}) {

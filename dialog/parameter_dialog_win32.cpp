@@ -7,7 +7,7 @@
 DureduParams dureduParams;
 DureduPolyline dureduPolyline;
 
-void ReleaseDureduPolyline() { dureduPolyline = DureduPolyline(); }
+void ReleaseDureduPolyline() { FreeDureduPolyline(&dureduPolyline); }
 
 namespace {
 

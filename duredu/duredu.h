@@ -2,8 +2,8 @@
 // object. Portable and free of host and window code: the plug-in hands the polyline to the host.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "editions/editions.h"
 
@@ -61,10 +61,22 @@ struct DureduSegment {
   int32_t first, second;  // point indices k and k + 1
 };
 
+// The spiral's storage: two arrays from malloc with their counts, null and 0 while empty. Plain
+// data without a destructor: whoever sizes one frees it (FreeDureduPolyline).
 struct DureduPolyline {
-  std::vector<DureduPoint> points;
-  std::vector<DureduSegment> segments;
+  DureduPoint* points = nullptr;
+  size_t pointCount = 0;
+  DureduSegment* segments = nullptr;
+  size_t segmentCount = 0;
 };
+
+// Makes `polyline` hold `pointCount` points and `segmentCount` segments, their values not yet
+// written, in place of what it held. Returns true when it does; false when the memory cannot be
+// had, the polyline then left empty. A count of 0 holds no memory.
+bool SizeDureduPolyline(DureduPolyline* polyline, size_t pointCount, size_t segmentCount);
+
+// Hands the polyline's memory back and leaves it empty; an empty polyline stays as it is.
+void FreeDureduPolyline(DureduPolyline* polyline);
 
 // The angle of sample i of a turn cut into `divisions`: (2i * kSamplePi) / divisions in double,
 // multiplication first, rounded to a float. divisions 0 gives NaN for i = 0, else an infinity.
@@ -80,7 +92,7 @@ float CurveRadius(int32_t type, float theta, float a, float b, float c, Edition 
 // the segments (k, k + 1). A negative n gives an empty polyline; turns 0 gives the one point at 0.
 // Returns 1 when the polyline was built, 0 when the set cannot be built: divisions 0, more than
 // kMaxSamples samples, a point with a coordinate that is not finite, or no memory for the points.
-// On 0 the polyline is left empty. It never throws.
+// On 0 the polyline is left empty.
 int GenerateDuredu(const DureduParams& params, Edition edition, DureduPolyline* polyline);
 
 // Whether GenerateDuredu would build `params`: 1 when it would, 0 when it would refuse them.

@@ -1,6 +1,5 @@
 // Sampling a curve family into the polyline of one spiral that climbs along the y axis.
 #include <cmath>
-#include <new>
 
 #include "duredu/duredu.h"
 
@@ -49,28 +48,22 @@ int CheckDureduParams(const DureduParams& params, Edition edition) {
 }
 
 int GenerateDuredu(const DureduParams& params, Edition edition, DureduPolyline* polyline) {
-  *polyline = DureduPolyline();
+  FreeDureduPolyline(polyline);
   const int64_t points = CountPoints(params);
   if (points < 0) return 0;
-  try {
-    polyline->points.reserve(static_cast<size_t>(points));
-    polyline->segments.reserve(points > 0 ? static_cast<size_t>(points - 1) : 0);
-    for (int32_t k = 0; k < points; ++k) {
-      const DureduPoint point = SamplePoint(params, edition, k);
-      if (!IsFinitePoint(point)) {
-        // A refused set hands its memory back rather than leave a large buffer behind.
-        *polyline = DureduPolyline();
-        return 0;
-      }
-      polyline->points.push_back(point);
-    }
-    // Written in place: appending each pair through push_back costs a store-forwarding stall a
-    // segment, a sixth of the whole generation for the cheaper families.
-    polyline->segments.resize(points > 0 ? static_cast<size_t>(points - 1) : 0);
-    for (int32_t k = 0; k + 1 < points; ++k) polyline->segments[k] = {k, k + 1};
-  } catch (const std::bad_alloc&) {
-    *polyline = DureduPolyline();
+  const int64_t segments = points > 0 ? points - 1 : 0;
+  if (!SizeDureduPolyline(polyline, static_cast<size_t>(points), static_cast<size_t>(segments))) {
     return 0;
   }
+  for (int32_t k = 0; k < points; ++k) {
+    const DureduPoint point = SamplePoint(params, edition, k);
+    if (!IsFinitePoint(point)) {
+      // A refused set hands its memory back rather than leave a large buffer behind.
+      FreeDureduPolyline(polyline);
+      return 0;
+    }
+    polyline->points[k] = point;
+  }
+  for (int32_t k = 0; k + 1 < points; ++k) polyline->segments[k] = {k, k + 1};
   return 1;
 }

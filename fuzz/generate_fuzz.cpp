@@ -38,6 +38,54 @@ uint32_t BitsOf(float value) {
 
 bool SameBits(float left, float right) { return BitsOf(left) == BitsOf(right); }
 
+bool IsEmpty(const DureduPolyline& polyline) {
+  return polyline.points == nullptr && polyline.pointCount == 0 && polyline.segments == nullptr &&
+         polyline.segmentCount == 0;
+}
+
+// Traps unless `polyline` and `generated` are what GenerateDuredu must give for `params`.
+void ExpectGenerated(const DureduParams& params, Edition edition, int generated,
+                     const DureduPolyline& polyline) {
+  const int checked = CheckDureduParams(params, edition);
+  if (generated != checked) __builtin_trap();
+  if (generated != 0 && generated != 1) __builtin_trap();
+
+  const int64_t samples = static_cast<int64_t>(params.turns) * params.divisions;
+  if (params.divisions == 0 || samples > kMaxSamples) {
+    if (generated != 0 || !IsEmpty(polyline)) __builtin_trap();
+    return;
+  }
+
+  const int64_t pointCount = samples < 0 ? 0 : samples + 1;
+  bool allFinite = true;
+  for (int32_t k = 0; k < pointCount && allFinite; ++k) {
+    float point[3];
+    ExpectedPoint(params, edition, k, point);
+    allFinite = std::isfinite(point[0]) && std::isfinite(point[1]) && std::isfinite(point[2]);
+  }
+  if (!allFinite) {
+    if (generated != 0 || !IsEmpty(polyline)) __builtin_trap();
+    return;
+  }
+
+  if (generated != 1) __builtin_trap();
+  if (static_cast<int64_t>(polyline.pointCount) != pointCount) __builtin_trap();
+  const int64_t segmentCount = samples < 0 ? 0 : samples;
+  if (static_cast<int64_t>(polyline.segmentCount) != segmentCount) __builtin_trap();
+  for (int32_t k = 0; k < pointCount; ++k) {
+    float point[3];
+    ExpectedPoint(params, edition, k, point);
+    const DureduPoint& got = polyline.points[static_cast<size_t>(k)];
+    if (!SameBits(got.x, point[0]) || !SameBits(got.y, point[1]) || !SameBits(got.z, point[2])) {
+      __builtin_trap();
+    }
+  }
+  for (int32_t k = 0; k < segmentCount; ++k) {
+    const DureduSegment& segment = polyline.segments[static_cast<size_t>(k)];
+    if (segment.first != k || segment.second != k + 1) __builtin_trap();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -51,44 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!countRefused && samples > kLargestGenerated && samples != kMaxSamples) return -1;
 
   DureduPolyline polyline;
-  polyline.points.resize(3);  // must be replaced, whatever the result
+  // Filled before, so that the generator must replace it whatever its result.
+  if (!SizeDureduPolyline(&polyline, 3, 2)) __builtin_trap();
   const int generated = GenerateDuredu(params, edition, &polyline);
-  const int checked = CheckDureduParams(params, edition);
-  if (generated != checked) __builtin_trap();
-  if (generated != 0 && generated != 1) __builtin_trap();
-
-  if (countRefused) {
-    if (generated != 0 || !polyline.points.empty() || !polyline.segments.empty()) __builtin_trap();
-    return 0;
-  }
-
-  const int64_t pointCount = samples < 0 ? 0 : samples + 1;
-  bool allFinite = true;
-  for (int32_t k = 0; k < pointCount && allFinite; ++k) {
-    float point[3];
-    ExpectedPoint(params, edition, k, point);
-    allFinite = std::isfinite(point[0]) && std::isfinite(point[1]) && std::isfinite(point[2]);
-  }
-  if (!allFinite) {
-    if (generated != 0 || !polyline.points.empty() || !polyline.segments.empty()) __builtin_trap();
-    return 0;
-  }
-
-  if (generated != 1) __builtin_trap();
-  if (static_cast<int64_t>(polyline.points.size()) != pointCount) __builtin_trap();
-  const int64_t segmentCount = samples < 0 ? 0 : samples;
-  if (static_cast<int64_t>(polyline.segments.size()) != segmentCount) __builtin_trap();
-  for (int32_t k = 0; k < pointCount; ++k) {
-    float point[3];
-    ExpectedPoint(params, edition, k, point);
-    const DureduPoint& got = polyline.points[static_cast<size_t>(k)];
-    if (!SameBits(got.x, point[0]) || !SameBits(got.y, point[1]) || !SameBits(got.z, point[2])) {
-      __builtin_trap();
-    }
-  }
-  for (int32_t k = 0; k < segmentCount; ++k) {
-    const DureduSegment& segment = polyline.segments[static_cast<size_t>(k)];
-    if (segment.first != k || segment.second != k + 1) __builtin_trap();
-  }
+  ExpectGenerated(params, edition, generated, polyline);
+  FreeDureduPolyline(&polyline);
   return 0;
 }

@@ -10,12 +10,7 @@ int32_t CreateFromMenu(int32_t index, MQDocument document) {
   // Before a successful MQInit the host function pointers are not bound: refuse rather than
   // call through them.
   if (index != 0 || !hostFunctionsBound) return 0;
-  try {
-    return RunCreateCommand(document);
-  } catch (...) {
-    ReleaseDureduPolyline();
-    return 0;
-  }
+  return RunCreateCommand(document);
 }
 
 int32_t RunCreateCommand(MQDocument document) {

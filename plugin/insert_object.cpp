@@ -5,12 +5,13 @@ int InsertDureduObject(MQDocument document, const DureduPolyline& polyline) {
   const HostFunctions& host = hostFunctions;
   MQObject object = host.MQ_CreateObject();
   if (!object) return 0;
-  for (const DureduPoint& point : polyline.points) {
+  for (size_t k = 0; k < polyline.pointCount; ++k) {
+    const DureduPoint& point = polyline.points[k];
     HostPoint vertex = {point.x, point.y, point.z};
     host.MQObj_AddVertex(object, &vertex);
   }
-  for (const DureduSegment& segment : polyline.segments) {
-    int32_t indices[2] = {segment.first, segment.second};
+  for (size_t k = 0; k < polyline.segmentCount; ++k) {
+    int32_t indices[2] = {polyline.segments[k].first, polyline.segments[k].second};
     host.MQObj_AddFace(object, 2, indices);
   }
   host.MQDoc_AddObject(document, object);

@@ -69,8 +69,8 @@ int32_t PlugInType();
 const char* MenuTextOf(int32_t index, const EditionTable& edition);
 
 // MQCreate: 0 at once, with no dialog and no host call, for an index other than 0 or before a
-// successful MQInit; otherwise RunCreateCommand's result. No C++ exception leaves it: one that
-// reaches it gives 0.
+// successful MQInit; otherwise RunCreateCommand's result. Nothing in it throws: the plug-in is
+// built without C++ exceptions, and a failed allocation is a refused set.
 int32_t CreateFromMenu(int32_t index, MQDocument document);
 
 // The create command: asks the host for its main window (MQ_GetWindowHandle) on every run, then

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "duredu/duredu.h"
+#include "tests/owned_polyline.h"
 
 namespace {
 
@@ -155,15 +156,15 @@ TEST(CurveRadius, PassesNanAndInfinitiesThrough) {
 
 TEST(GenerateDuredu, TheDefaultSpiralLiesFlatWithSixtyFiveVertices) {
   for (Edition edition : {Edition::Japanese, Edition::English}) {
-    DureduPolyline polyline;
+    OwnedPolyline polyline;
     ASSERT_EQ(GenerateDuredu(kInitialDureduParams, edition, &polyline), 1);
-    ASSERT_EQ(polyline.points.size(), 65u);
-    ASSERT_EQ(polyline.segments.size(), 64u);
-    for (size_t k = 0; k < polyline.segments.size(); ++k) {
+    ASSERT_EQ(polyline.pointCount, 65u);
+    ASSERT_EQ(polyline.segmentCount, 64u);
+    for (size_t k = 0; k < polyline.segmentCount; ++k) {
       EXPECT_EQ(polyline.segments[k].first, static_cast<int32_t>(k));
       EXPECT_EQ(polyline.segments[k].second, static_cast<int32_t>(k + 1));
     }
-    for (const DureduPoint& point : polyline.points) EXPECT_EQ(point.y, 0.0f);
+    for (size_t k = 0; k < polyline.pointCount; ++k) EXPECT_EQ(polyline.points[k].y, 0.0f) << k;
     EXPECT_TRUE(AgreesTo(8, polyline.points[0].x, 3.0));
     EXPECT_EQ(polyline.points[0].z, 0.0f);
     // A quarter turn at kSamplePi / 2 lands just off the z axis.
@@ -177,7 +178,7 @@ TEST(GenerateDuredu, TheDefaultSpiralLiesFlatWithSixtyFiveVertices) {
 TEST(GenerateDuredu, RiseOneClimbsByTheAngle) {
   DureduParams params = kInitialDureduParams;
   params.rise = 1.0f;
-  DureduPolyline polyline;
+  OwnedPolyline polyline;
   ASSERT_EQ(GenerateDuredu(params, Edition::Japanese, &polyline), 1);
   for (int32_t k = 0; k <= 64; ++k) EXPECT_EQ(polyline.points[k].y, SampleAngle(k, 16)) << k;
   EXPECT_TRUE(AgreesTo(8, polyline.points[64].y, 25.132721));
@@ -198,12 +199,12 @@ TEST(GenerateDuredu, SampleCountsFromTurnsAndDivisions) {
     DureduParams params = kInitialDureduParams;
     params.turns = c.turns;
     params.divisions = c.divisions;
-    DureduPolyline polyline;
+    OwnedPolyline polyline;
     EXPECT_EQ(CheckDureduParams(params, Edition::English), 1) << c.turns << "x" << c.divisions;
     ASSERT_EQ(GenerateDuredu(params, Edition::English, &polyline), 1)
         << c.turns << "x" << c.divisions;
-    EXPECT_EQ(polyline.points.size(), c.points) << c.turns << "x" << c.divisions;
-    EXPECT_EQ(polyline.segments.size(), c.segments) << c.turns << "x" << c.divisions;
+    EXPECT_EQ(polyline.pointCount, c.points) << c.turns << "x" << c.divisions;
+    EXPECT_EQ(polyline.segmentCount, c.segments) << c.turns << "x" << c.divisions;
   }
 }
 
@@ -211,7 +212,7 @@ TEST(GenerateDuredu, NegativeTurnsAndDivisionsWindTheOtherWay) {
   DureduParams params = kInitialDureduParams;
   params.turns = -1;
   params.divisions = -4;
-  DureduPolyline polyline;
+  OwnedPolyline polyline;
   ASSERT_EQ(GenerateDuredu(params, Edition::Japanese, &polyline), 1);
   const double pi = kSamplePi;
   const double angles[] = {0, -pi / 2, -pi, -3 * pi / 2, -2 * pi};
@@ -229,14 +230,14 @@ TEST(GenerateDuredu, EnglishSpecial6To8DoNotChangeWithTheCoefficients) {
   for (int32_t type : {CurveType::Special6, CurveType::Special7, CurveType::Special8}) {
     DureduParams params = kInitialDureduParams;
     params.curveType = type;
-    DureduPolyline reference, changed;
+    OwnedPolyline reference, changed;
     ASSERT_EQ(GenerateDuredu(params, Edition::English, &reference), 1);
     params.a = -3.0f;
     params.b = 40.0f;
     params.c = 0.25f;
     ASSERT_EQ(GenerateDuredu(params, Edition::English, &changed), 1);
-    ASSERT_EQ(changed.points.size(), reference.points.size());
-    for (size_t k = 0; k < reference.points.size(); ++k) {
+    ASSERT_EQ(changed.pointCount, reference.pointCount);
+    for (size_t k = 0; k < reference.pointCount; ++k) {
       EXPECT_EQ(changed.points[k].x, reference.points[k].x);
       EXPECT_EQ(changed.points[k].z, reference.points[k].z);
     }
@@ -272,12 +273,15 @@ TEST(GenerateDuredu, RefusesWhatCannotBeBuilt) {
     params.turns = c.turns;
     params.divisions = c.divisions;
     for (Edition edition : {Edition::Japanese, Edition::English}) {
-      DureduPolyline polyline;
-      polyline.points.push_back({1, 2, 3});
+      OwnedPolyline polyline;
+      ASSERT_TRUE(SizeDureduPolyline(&polyline, 1, 0));
+      polyline.points[0] = {1, 2, 3};
       EXPECT_EQ(CheckDureduParams(params, edition), 0) << c.what;
       EXPECT_EQ(GenerateDuredu(params, edition, &polyline), 0) << c.what;
-      EXPECT_TRUE(polyline.points.empty()) << c.what;
-      EXPECT_TRUE(polyline.segments.empty()) << c.what;
+      EXPECT_EQ(polyline.points, nullptr) << c.what;
+      EXPECT_EQ(polyline.pointCount, 0u) << c.what;
+      EXPECT_EQ(polyline.segments, nullptr) << c.what;
+      EXPECT_EQ(polyline.segmentCount, 0u) << c.what;
     }
   }
 }
@@ -286,11 +290,56 @@ TEST(GenerateDuredu, BuildsUpToTheBound) {
   DureduParams params = kInitialDureduParams;
   params.turns = kMaxSamples / 16;
   params.divisions = 16;
-  DureduPolyline polyline;
+  OwnedPolyline polyline;
   ASSERT_EQ(GenerateDuredu(params, Edition::English, &polyline), 1);
-  EXPECT_EQ(polyline.points.size(), static_cast<size_t>(kMaxSamples) + 1);
-  EXPECT_EQ(polyline.segments.size(), static_cast<size_t>(kMaxSamples));
-  EXPECT_EQ(polyline.segments.back().second, kMaxSamples);
+  EXPECT_EQ(polyline.pointCount, static_cast<size_t>(kMaxSamples) + 1);
+  EXPECT_EQ(polyline.segmentCount, static_cast<size_t>(kMaxSamples));
+  EXPECT_EQ(polyline.segments[polyline.segmentCount - 1].second, kMaxSamples);
+}
+
+// The storage: sizing replaces what the polyline held, counts of 0 hold nothing, and a size
+// that cannot be had (here a byte count beyond the address space) is false with nothing held,
+// which is how the generator refuses a set it has no memory for. The sanitizer tree's leak
+// check sees that every block is handed back.
+TEST(DureduPolylineStorage, SizesReplacesAndFailsEmpty) {
+  struct Case {
+    const char* what;
+    size_t points, segments;
+    bool sized;
+  };
+  // Counts whose byte counts overflow size_t.
+  const size_t kTooManyPoints = static_cast<size_t>(-1) / sizeof(DureduPoint) + 1;
+  const size_t kTooManySegments = static_cast<size_t>(-1) / sizeof(DureduSegment) + 1;
+  const Case cases[] = {
+      {"both arrays", 5, 4, true},
+      {"points only", 1, 0, true},
+      {"nothing", 0, 0, true},
+      {"more points than bytes can count", kTooManyPoints, 4, false},
+      {"more segments than bytes can count", 5, kTooManySegments, false},
+  };
+  for (const Case& c : cases) {
+    OwnedPolyline polyline;
+    ASSERT_TRUE(SizeDureduPolyline(&polyline, 3, 2)) << c.what;
+    polyline.points[2] = {1, 2, 3};
+    polyline.segments[1] = {1, 2};
+    EXPECT_EQ(SizeDureduPolyline(&polyline, c.points, c.segments), c.sized) << c.what;
+    EXPECT_EQ(polyline.pointCount, c.sized ? c.points : 0u) << c.what;
+    EXPECT_EQ(polyline.segmentCount, c.sized ? c.segments : 0u) << c.what;
+    EXPECT_EQ(polyline.points != nullptr, c.sized && c.points > 0) << c.what;
+    EXPECT_EQ(polyline.segments != nullptr, c.sized && c.segments > 0) << c.what;
+    if (c.sized) {
+      // Every item can be written.
+      for (size_t k = 0; k < polyline.pointCount; ++k) polyline.points[k] = {0, 0, 0};
+      for (size_t k = 0; k < polyline.segmentCount; ++k) polyline.segments[k] = {0, 1};
+    }
+    FreeDureduPolyline(&polyline);
+    EXPECT_EQ(polyline.points, nullptr) << c.what;
+    EXPECT_EQ(polyline.pointCount, 0u) << c.what;
+    EXPECT_EQ(polyline.segments, nullptr) << c.what;
+    EXPECT_EQ(polyline.segmentCount, 0u) << c.what;
+    FreeDureduPolyline(&polyline);  // an empty one stays empty
+    EXPECT_EQ(polyline.points, nullptr) << c.what;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "duredu/duredu.h"
+#include "tests/owned_polyline.h"
 #include "plugin/plugin.h"
 #include "standin-host/document.h"
 
@@ -100,7 +101,7 @@ class Insertion : public HostBinding {
 };
 
 TEST_F(Insertion, AddsEveryVertexThenEveryFaceThenMakesTheObjectCurrent) {
-  DureduPolyline polyline;
+  OwnedPolyline polyline;
   ASSERT_EQ(GenerateDuredu(kInitialDureduParams, Edition::English, &polyline), 1);
   ASSERT_EQ(InsertDureduObject(&standinDocument, polyline), 1);
 
@@ -132,7 +133,7 @@ TEST_F(Insertion, AddsEveryVertexThenEveryFaceThenMakesTheObjectCurrent) {
 TEST_F(Insertion, ANegativeCountInsertsAnEmptyCurrentObject) {
   DureduParams params = kInitialDureduParams;
   params.divisions = -16;
-  DureduPolyline polyline;
+  OwnedPolyline polyline;
   ASSERT_EQ(GenerateDuredu(params, Edition::Japanese, &polyline), 1);
   ASSERT_EQ(InsertDureduObject(&standinDocument, polyline), 1);
   const std::vector<std::string> expected = {"MQ_CreateObject", "MQDoc_AddObject doc 2",
@@ -147,7 +148,7 @@ TEST_F(Insertion, ANegativeCountInsertsAnEmptyCurrentObject) {
 
 TEST_F(Insertion, AHostThatCreatesNoObjectGetsNoFurtherCall) {
   standinRefusesObjects = true;
-  DureduPolyline polyline;
+  OwnedPolyline polyline;
   ASSERT_EQ(GenerateDuredu(kInitialDureduParams, Edition::Japanese, &polyline), 1);
   EXPECT_EQ(InsertDureduObject(&standinDocument, polyline), 0);
   EXPECT_EQ(standinCallLog, std::vector<std::string>{"MQ_CreateObject"});

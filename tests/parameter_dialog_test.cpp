@@ -17,6 +17,7 @@
 #include "dialog/parameter_dialog_win32.h"
 #include "editions/editions.h"
 #include "standin-host/dialog_driver.h"
+#include "tests/owned_polyline.h"
 
 // The module the dialog is opened from, whose template and strip it shows: this program, unless a
 // test switches to the DLL's resources.
@@ -220,11 +221,11 @@ class ParameterDialog : public ::testing::Test {
 
 // dureduPolyline is the generator's spiral of `params`, point for point.
 void ExpectPolylineOf(const DureduParams& params) {
-  DureduPolyline expected;
+  OwnedPolyline expected;
   ASSERT_EQ(GenerateDuredu(params, kBuildEdition, &expected), 1);
-  ASSERT_EQ(dureduPolyline.points.size(), expected.points.size());
-  ASSERT_EQ(dureduPolyline.segments.size(), expected.segments.size());
-  for (size_t k = 0; k < expected.points.size(); ++k) {
+  ASSERT_EQ(dureduPolyline.pointCount, expected.pointCount);
+  ASSERT_EQ(dureduPolyline.segmentCount, expected.segmentCount);
+  for (size_t k = 0; k < expected.pointCount; ++k) {
     EXPECT_EQ(dureduPolyline.points[k].x, expected.points[k].x) << k;
     EXPECT_EQ(dureduPolyline.points[k].y, expected.points[k].y) << k;
     EXPECT_EQ(dureduPolyline.points[k].z, expected.points[k].z) << k;
@@ -251,7 +252,7 @@ TEST_F(ParameterDialog, FirstOpeningShowsFamilyZeroAndDefaultsAndOkStoresThem) {
 
   ExpectParams(dureduParams, {0, 1.5f, 1.2f, 1.2f, 0.0f, 4, 16, 0});
   // OK generated the spiral the create command inserts: 65 points and 64 segments.
-  EXPECT_EQ(dureduPolyline.points.size(), 65u);
+  EXPECT_EQ(dureduPolyline.pointCount, 65u);
   ExpectPolylineOf(dureduParams);
 }
 
@@ -474,7 +475,8 @@ TEST_F(ParameterDialog, ARefusedSetKeepsTheDialogOpenWithTheTextsAsTyped) {
                       Click(IDOK)};
     script.onObserve = [&](size_t) {
       seen.push_back(dureduParams);
-      heldAfterRefusal = dureduPolyline.points.capacity() + dureduPolyline.segments.capacity();
+      // Blocks the polyline still holds.
+      heldAfterRefusal = (dureduPolyline.points != nullptr) + (dureduPolyline.segments != nullptr);
     };
     DialogRun run = RunDrivenDialog(script, OpenParameterDialog);
     ASSERT_EQ(run.observations.size(), 1u);

@@ -9,6 +9,7 @@
 
 #include "duredu/duredu.h"
 #include "standin-host/document.h"
+#include "tests/owned_polyline.h"
 
 struct EditionCase {
   Edition edition;
@@ -46,16 +47,16 @@ inline DureduParams DefaultParams(int32_t curveType) {
 // segments as its two-point faces.
 inline void ExpectObjectIs(const StandinObject& object, const DureduParams& params,
                            Edition edition) {
-  DureduPolyline expected;
+  OwnedPolyline expected;
   ASSERT_EQ(GenerateDuredu(params, edition, &expected), 1);
-  ASSERT_EQ(object.vertices.size(), expected.points.size());
-  ASSERT_EQ(object.faces.size(), expected.segments.size());
-  for (size_t k = 0; k < expected.points.size(); ++k) {
+  ASSERT_EQ(object.vertices.size(), expected.pointCount);
+  ASSERT_EQ(object.faces.size(), expected.segmentCount);
+  for (size_t k = 0; k < expected.pointCount; ++k) {
     EXPECT_EQ(object.vertices[k].x, expected.points[k].x) << k;
     EXPECT_EQ(object.vertices[k].y, expected.points[k].y) << k;
     EXPECT_EQ(object.vertices[k].z, expected.points[k].z) << k;
   }
-  for (size_t k = 0; k < expected.segments.size(); ++k) {
+  for (size_t k = 0; k < expected.segmentCount; ++k) {
     EXPECT_EQ(object.faces[k],
               (std::vector<int32_t>{expected.segments[k].first, expected.segments[k].second}));
   }

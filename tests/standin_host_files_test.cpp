@@ -17,6 +17,7 @@
 #include <string>
 
 #include "duredu/duredu.h"
+#include "tests/owned_polyline.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ bool Agrees(float written, float generated) {
 }
 
 TEST(StandinHostFiles, TheObjFileHoldsTheSpiralOfTheRunsParameters) {
-  DureduPolyline expected;
+  OwnedPolyline expected;
   ASSERT_EQ(GenerateDuredu(params, edition, &expected), 1);
   std::ifstream in(objPath, std::ios::binary);
   ASSERT_TRUE(in) << objPath;
@@ -46,7 +47,7 @@ TEST(StandinHostFiles, TheObjFileHoldsTheSpiralOfTheRunsParameters) {
     fields >> kind;
     if (kind == "v") {
       ASSERT_EQ(lines, 0u) << "vertex after the first line: " << line;
-      ASSERT_LT(vertices, expected.points.size()) << line;
+      ASSERT_LT(vertices, expected.pointCount) << line;
       std::string x, y, z;
       fields >> x >> y >> z;
       const DureduPoint& point = expected.points[vertices];
@@ -64,8 +65,8 @@ TEST(StandinHostFiles, TheObjFileHoldsTheSpiralOfTheRunsParameters) {
       ADD_FAILURE() << "unexpected line: " << line;
     }
   }
-  EXPECT_EQ(vertices, expected.points.size());
-  EXPECT_EQ(lines, expected.segments.size());
+  EXPECT_EQ(vertices, expected.pointCount);
+  EXPECT_EQ(lines, expected.segmentCount);
 }
 
 TEST(StandinHostFiles, ThePngFileIsAPictureOfTheDialog) {
