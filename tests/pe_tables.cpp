@@ -120,6 +120,7 @@ int ReadPeTables(const std::vector<uint8_t>& file, PeTables* tables) {
   if (image.U32(pe) != 0x00004550 || !image.ok) return 0;  // "PE\0\0"
   const size_t coff = pe + 4;
   tables->machine = static_cast<uint16_t>(image.U16(coff));
+  tables->timeDateStamp = image.U32(coff + 4);
   const uint32_t sectionCount = image.U16(coff + 2);
   const uint32_t optionalSize = image.U16(coff + 16);
   const size_t optional = coff + 20;
@@ -148,6 +149,7 @@ int ReadPeTables(const std::vector<uint8_t>& file, PeTables* tables) {
 
   if (const uint32_t exportRva = directoryRva(kExportDirectory)) {
     const size_t directory = image.OffsetOf(exportRva);
+    tables->exportTimeDateStamp = image.U32(directory + 4);
     tables->exportedFunctionCount = image.U32(directory + 20);
     const uint32_t nameCount = image.U32(directory + 24);
     const uint32_t namesRva = image.U32(directory + 32);

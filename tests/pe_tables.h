@@ -18,6 +18,8 @@ struct PeResource {
 struct PeTables {
   uint16_t machine = 0;                        // 0x14C for i386, 0x8664 for x86_64
   uint16_t optionalMagic = 0;                  // 0x10B for PE32, 0x20B for PE32+
+  uint32_t timeDateStamp = 0;                  // the file header's, seconds since 1970
+  uint32_t exportTimeDateStamp = 0;            // the export directory's; 0 without one
   uint32_t exportedFunctionCount = 0;          // entries of the export address table, named or not
   std::vector<std::string> exportNames;        // in the table's (sorted) order
   std::vector<std::string> importedDlls;       // one name an import descriptor

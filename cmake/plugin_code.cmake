@@ -1,0 +1,33 @@
+# How the plug-in's own code is compiled and its DLLs are stamped, so that the DLLs carry no C++
+# runtime and two builds of one commit give the same bytes wherever and whenever they run.
+
+# The one time of the build's outputs, in seconds since 1970: SOURCE_DATE_EPOCH as the
+# configuration finds it (tools/release.sh sets it), else the last commit's time, else 0.
+set(PELMORA_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
+if(PELMORA_SOURCE_DATE_EPOCH STREQUAL "")
+  execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                  OUTPUT_VARIABLE PELMORA_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+                  ERROR_QUIET)
+endif()
+if(NOT PELMORA_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
+  set(PELMORA_SOURCE_DATE_EPOCH 0)
+endif()
+
+# The compile options of every library a plug-in DLL is made of. Nothing in the plug-in throws
+# or catches, so it is built without exceptions, which keeps the runtime's exception support and
+# all it pulls in out of the DLLs. The 32-bit DLLs need no unwinding tables either (nothing
+# unwinds through them); the 64-bit ones keep theirs (.pdata, .xdata), which Windows' own
+# unwinding reads. The source folder is written as "." into the debug information and the
+# file names the code holds, so that the build's folder leaves no trace.
+function(pelmora_plugin_code target)
+  set(options -fno-exceptions -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
+  target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:C,CXX>:${options}>")
+  if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+    target_compile_options(${target} PRIVATE
+                           "$<$<COMPILE_LANGUAGE:C,CXX>:-fno-asynchronous-unwind-tables>")
+  endif()
+endfunction()
+
+# The command prefix that gives a tool the build's time: the linker, strip and objcopy stamp PE
+# files with SOURCE_DATE_EPOCH when it is set, in place of the time they run at.
+set(PELMORA_AT_SOURCE_DATE ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${PELMORA_SOURCE_DATE_EPOCH})
