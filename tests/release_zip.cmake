@@ -1,8 +1,8 @@
-# The release ZIP as a user gets it: the checksum file matches, the ZIP holds exactly the four
-# DLLs and the three texts, the texts are UTF-8 with a byte-order mark and CR LF line ends, the
-# DLLs carry their version resource and no debug information, and each DLL taken from the ZIP
-# runs one create command with the dialog's initial values in the stand-in host of its
-# architecture: the 65-vertex spiral. Variables:
+# The release ZIP as a user gets it: the checksum file matches, the ZIP unpacks into the one
+# folder Pelmora-<version> holding exactly the four DLLs and the three texts, the texts are UTF-8
+# with a byte-order mark and CR LF line ends, the DLLs carry their version resource and no debug
+# information, and each DLL taken from the ZIP runs one create command with the dialog's initial
+# values in the stand-in host of its architecture: the 65-vertex spiral. Variables:
 #   ZIP                     the release ZIP; its checksum file is ZIP.sha256
 #   SOURCE                  the source tree (the LICENSE the ZIP's copy is made from)
 #   WORK                    a folder for the unpacked files and the runs
@@ -24,17 +24,28 @@ endif()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/unpacked)
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${ZIP} WORKING_DIRECTORY ${WORK}/unpacked
-                RESULT_VARIABLE unpacked)
-if(NOT unpacked EQUAL 0)
+                RESULT_VARIABLE unpack_status)
+if(NOT unpack_status EQUAL 0)
   message(FATAL_ERROR "the ZIP does not unpack")
+endif()
+# One folder at the top, named by the ZIP's version, and in it the release's files.
+string(REGEX REPLACE "^(Pelmora-.*)-windows\\.zip$" "\\1" top "${zip_name}")
+file(GLOB top_entries LIST_DIRECTORIES true RELATIVE ${WORK}/unpacked ${WORK}/unpacked/*)
+if(NOT top_entries STREQUAL top OR NOT IS_DIRECTORY ${WORK}/unpacked/${top})
+  message(FATAL_ERROR "the ZIP unpacks into '${top_entries}', not into the one folder '${top}'")
 endif()
 file(GLOB_RECURSE entries RELATIVE ${WORK}/unpacked ${WORK}/unpacked/*)
 list(SORT entries)
-set(expected LICENSE README-en.txt README-ja.txt Win32/PelmoraEnglish.dll Win32/PelmoraJapanese.dll
+set(expected)
+foreach(file LICENSE README-en.txt README-ja.txt Win32/PelmoraEnglish.dll Win32/PelmoraJapanese.dll
              x64/PelmoraEnglish.dll x64/PelmoraJapanese.dll)
+  list(APPEND expected ${top}/${file})
+endforeach()
 if(NOT entries STREQUAL expected)
   message(FATAL_ERROR "the ZIP holds '${entries}', not '${expected}'")
 endif()
+# Everything below reads the release's folder.
+set(unpacked ${WORK}/unpacked/${top})
 
 # How often `pattern` (bytes as "xx;" each) stands in `bytes`, into `count`.
 function(count_bytes bytes pattern count)
@@ -48,7 +59,7 @@ endfunction()
 
 # The texts: a byte-order mark, valid UTF-8, every line ended by CR LF, and what they must say.
 foreach(text README-en.txt README-ja.txt LICENSE)
-  set(path ${WORK}/unpacked/${text})
+  set(path ${unpacked}/${text})
   file(READ ${path} head LIMIT 3 HEX)
   if(NOT head STREQUAL "efbbbf")
     message(FATAL_ERROR "${text} does not begin with the UTF-8 byte-order mark")
@@ -102,7 +113,7 @@ endforeach()
 set(dlls)
 foreach(arch Win32 x64)
   foreach(dll PelmoraEnglish.dll PelmoraJapanese.dll)
-    set(path ${WORK}/unpacked/${arch}/${dll})
+    set(path ${unpacked}/${arch}/${dll})
     list(APPEND dlls ${path})
     file(STRINGS ${path} debug_names REGEX "\\.debug_")
     if(debug_names)
@@ -146,7 +157,7 @@ foreach(run IN LISTS runs)
     endif()
     set(obj ${WORK}/${arch}-${edition}.obj)
     execute_process(COMMAND ${CMAKE_COMMAND} -E env ${locale} ${wine_run} ${host} ${dll} --obj ${obj} ok
-                    WORKING_DIRECTORY ${WORK}/unpacked/${arch} RESULT_VARIABLE status
+                    WORKING_DIRECTORY ${unpacked}/${arch} RESULT_VARIABLE status
                     OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(NOT status EQUAL 0)
       message(FATAL_ERROR "${arch}/${dll} in the stand-in host ended with ${status}:\n${output}")

@@ -5,8 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The packages, the trees and the release ZIP, which the Windows tests unpack and check.
-bash tools/release.sh -DPELMORA_WERROR=ON
+# The packages, the trees and the release ZIP, which the Windows tests unpack and check; and the
+# release built once more elsewhere, which must give the same bytes.
+bash tools/release.sh --verify -DPELMORA_WERROR=ON
 
 # Each edition alone configures and builds; its tests are the full build's, run there.
 for edition in English Japanese; do
