@@ -1,7 +1,10 @@
-// Sampling a curve family into the polyline of one spiral that climbs along the y axis.
+// Sampling a curve family into the polyline of one spiral that climbs along the y axis, a block
+// of samples at a time.
 #include <cmath>
+#include <cstring>
+#include <utility>
 
-#include "duredu/duredu.h"
+#include "duredu/curve_formulas.h"
 
 namespace {
 
@@ -15,25 +18,122 @@ int64_t CountPoints(const DureduParams& params) {
   return samples < 0 ? 0 : samples + 1;
 }
 
-// Sample k lifted into space: x = r cos, y = rise * theta, z = r sin, each product in double and
-// rounded to a float; the English edition rounds cos and sin to floats first. Always inlined: a
-// call a sample is a tenth of the whole generation for the cheaper families.
-[[gnu::always_inline]] inline DureduPoint SamplePoint(const DureduParams& params, Edition edition,
-                                                      int32_t k) {
-  const float theta = SampleAngle(k, params.divisions);
-  const double r = CurveRadius(params.curveType, theta, params.a, params.b, params.c, edition);
-  double cosine = std::cos(static_cast<double>(theta));
-  double sine = std::sin(static_cast<double>(theta));
-  if (edition == Edition::English) {
-    cosine = static_cast<float>(cosine);
-    sine = static_cast<float>(sine);
+// Samples are worked in blocks, each step a pass of its own over the block's small arrays: the
+// angles, one sincos a sample, the radii, the coordinates with their finiteness, then the points
+// laid out. Done sample by sample, each step waits for the one before it and the core keeps few
+// samples in flight; in passes the math calls of a block follow each other, and the passes of
+// plain arithmetic are loops the compiler does two or four samples at a time. The sincos pass
+// and the radius pass stay apart: in one loop the compiler would fold a formula's sin θ into the
+// sincos call on every target, which only kSincosSharesSinAndCos allows. 256 samples keep a
+// block's arrays (9 KB) in the first-level cache.
+constexpr int32_t kBlockSamples = 256;
+
+struct SampleBlock {
+  float angles[kBlockSamples];
+  double cosines[kBlockSamples];
+  double sines[kBlockSamples];
+  float radii[kBlockSamples];
+  float xs[kBlockSamples], ys[kBlockSamples], zs[kBlockSamples];  // the points' coordinates
+};
+
+// The radii of a block by family `kType` of `kEdition`, one loop a family and edition so that the
+// choice is made once a spiral, not once a sample. sin θ comes from the block's sines where this
+// target's sincos matches its sin.
+template <int32_t kType, Edition kEdition>
+void FillRadii(const DureduParams& params, SampleBlock* block) {
+  for (int32_t j = 0; j < kBlockSamples; ++j) {
+    const float theta = block->angles[j];
+    const double sine = block->sines[j];
+    block->radii[j] = RadiusOf(kEdition, kType, theta, params.a, params.b, params.c, [=] {
+      return kSincosSharesSinAndCos ? sine : std::sin(static_cast<double>(theta));
+    });
   }
-  return {static_cast<float>(r * cosine), static_cast<float>(double{params.rise} * theta),
-          static_cast<float>(r * sine)};
 }
 
-bool IsFinitePoint(const DureduPoint& point) {
-  return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+using RadiusPass = void (*)(const DureduParams&, SampleBlock*);
+
+template <Edition kEdition, int32_t... kTypes>
+RadiusPass RadiusPassOf(int32_t type, std::integer_sequence<int32_t, kTypes...>) {
+  static constexpr RadiusPass kPasses[] = {&FillRadii<kTypes, kEdition>...};
+  // Types outside 0..11 take the Special8 formula, as CurveRadius's selection does.
+  return kPasses[type >= 0 && type < kCurveTypeCount ? type : CurveType::Special8];
+}
+
+// 1 for an infinity or a NaN (all exponent bits set), 0 for a finite value: an integer test that
+// the coordinates' pass does for four values at once, where a floating-point one would stop it.
+uint32_t NotFinite(float value) {
+  uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return (bits & 0x7F800000u) == 0x7F800000u;
+}
+
+// Samples k = first .. first + count - 1 (count at most kBlockSamples) into points[0 .. count - 1]:
+// (r cos, rise * theta, r sin), each product in double and rounded to a float; the English
+// edition rounds cos and sin to floats first. Returns whether every coordinate is finite.
+template <Edition kEdition>
+bool SampleBlockInto(const DureduParams& params, RadiusPass radii, int32_t first, int32_t count,
+                     SampleBlock* block, DureduPoint* points) {
+  // The passes of plain arithmetic cover the whole block, also past `count`, where they work on
+  // values of no sample: loops of a fixed length, which the compiler does two or four samples at
+  // a time. Only the sincos calls stop at `count`.
+  for (int32_t j = 0; j < kBlockSamples; ++j) {
+    block->angles[j] = SampleAngleOf(first + j, params.divisions);
+  }
+  for (int32_t j = 0; j < count; ++j) {
+    const double theta = block->angles[j];
+    block->cosines[j] = std::cos(theta);
+    block->sines[j] = std::sin(theta);
+  }
+  radii(params, block);
+  const double rise = params.rise;
+  uint32_t notFinite = 0;
+  for (int32_t j = 0; j < kBlockSamples; ++j) {
+    double cosine = block->cosines[j];
+    double sine = block->sines[j];
+    if (kEdition == Edition::English) {
+      cosine = static_cast<float>(cosine);
+      sine = static_cast<float>(sine);
+    }
+    const double r = block->radii[j];
+    const float x = static_cast<float>(r * cosine);
+    const float y = static_cast<float>(rise * block->angles[j]);
+    const float z = static_cast<float>(r * sine);
+    notFinite |= (NotFinite(x) | NotFinite(y) | NotFinite(z)) & static_cast<uint32_t>(j < count);
+    block->xs[j] = x;
+    block->ys[j] = y;
+    block->zs[j] = z;
+  }
+  for (int32_t j = 0; j < count; ++j) points[j] = {block->xs[j], block->ys[j], block->zs[j]};
+  return notFinite == 0;
+}
+
+// Samples the `pointCount` points of `params` block by block into `points` and writes the
+// pointCount - 1 segments (k, k + 1) into `segments`; with both null it only checks. Returns 1
+// when every point is finite, 0 at the first block that holds one that is not.
+template <Edition kEdition>
+int SampleSpiral(const DureduParams& params, int32_t pointCount, DureduPoint* points,
+                 DureduSegment* segments) {
+  const RadiusPass radii = RadiusPassOf<kEdition>(
+      params.curveType, std::make_integer_sequence<int32_t, kCurveTypeCount>());
+  SampleBlock block = {};  // so that the passes past a short last block read set values
+  DureduPoint scratch[kBlockSamples];
+  for (int32_t first = 0; first < pointCount; first += kBlockSamples) {
+    const int32_t count = pointCount - first < kBlockSamples ? pointCount - first : kBlockSamples;
+    DureduPoint* out = points ? points + first : scratch;
+    if (!SampleBlockInto<kEdition>(params, radii, first, count, &block, out)) return 0;
+    if (segments) {
+      const int32_t last = first + count < pointCount ? first + count : pointCount - 1;
+      for (int32_t k = first; k < last; ++k) segments[k] = {k, k + 1};
+    }
+  }
+  return 1;
+}
+
+int SampleSpiral(const DureduParams& params, Edition edition, int32_t pointCount,
+                 DureduPoint* points, DureduSegment* segments) {
+  return edition == Edition::Japanese
+             ? SampleSpiral<Edition::Japanese>(params, pointCount, points, segments)
+             : SampleSpiral<Edition::English>(params, pointCount, points, segments);
 }
 
 }  // namespace
@@ -41,10 +141,7 @@ bool IsFinitePoint(const DureduPoint& point) {
 int CheckDureduParams(const DureduParams& params, Edition edition) {
   const int64_t points = CountPoints(params);
   if (points < 0) return 0;
-  for (int32_t k = 0; k < points; ++k) {
-    if (!IsFinitePoint(SamplePoint(params, edition, k))) return 0;
-  }
-  return 1;
+  return SampleSpiral(params, edition, static_cast<int32_t>(points), nullptr, nullptr);
 }
 
 int GenerateDuredu(const DureduParams& params, Edition edition, DureduPolyline* polyline) {
@@ -55,15 +152,11 @@ int GenerateDuredu(const DureduParams& params, Edition edition, DureduPolyline* 
   if (!SizeDureduPolyline(polyline, static_cast<size_t>(points), static_cast<size_t>(segments))) {
     return 0;
   }
-  for (int32_t k = 0; k < points; ++k) {
-    const DureduPoint point = SamplePoint(params, edition, k);
-    if (!IsFinitePoint(point)) {
-      // A refused set hands its memory back rather than leave a large buffer behind.
-      FreeDureduPolyline(polyline);
-      return 0;
-    }
-    polyline->points[k] = point;
+  if (!SampleSpiral(params, edition, static_cast<int32_t>(points), polyline->points,
+                    polyline->segments)) {
+    // A refused set hands its memory back rather than leave a large buffer behind.
+    FreeDureduPolyline(polyline);
+    return 0;
   }
-  for (int32_t k = 0; k + 1 < points; ++k) polyline->segments[k] = {k, k + 1};
   return 1;
 }

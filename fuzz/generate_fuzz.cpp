@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "duredu/curve_formulas.h"
 #include "duredu/duredu.h"
 
 namespace {
@@ -13,22 +14,6 @@ namespace {
 // Sets with more samples than this are generated only at the bound kMaxSamples itself; above it
 // the count alone decides, so that all other inputs run in well under a millisecond.
 constexpr int64_t kLargestGenerated = 4096;
-
-// Sample k as the generator must place it: r cos, rise theta, r sin, each in double and then a
-// float; the English edition rounds cos and sin to floats first.
-void ExpectedPoint(const DureduParams& params, Edition edition, int32_t k, float point[3]) {
-  const float theta = SampleAngle(k, params.divisions);
-  const float r = CurveRadius(params.curveType, theta, params.a, params.b, params.c, edition);
-  double along = std::cos(static_cast<double>(theta));
-  double across = std::sin(static_cast<double>(theta));
-  if (edition == Edition::English) {
-    along = static_cast<float>(along);
-    across = static_cast<float>(across);
-  }
-  point[0] = static_cast<float>(static_cast<double>(r) * along);
-  point[1] = static_cast<float>(static_cast<double>(params.rise) * static_cast<double>(theta));
-  point[2] = static_cast<float>(static_cast<double>(r) * across);
-}
 
 uint32_t BitsOf(float value) {
   uint32_t bits;
@@ -59,9 +44,8 @@ void ExpectGenerated(const DureduParams& params, Edition edition, int generated,
   const int64_t pointCount = samples < 0 ? 0 : samples + 1;
   bool allFinite = true;
   for (int32_t k = 0; k < pointCount && allFinite; ++k) {
-    float point[3];
-    ExpectedPoint(params, edition, k, point);
-    allFinite = std::isfinite(point[0]) && std::isfinite(point[1]) && std::isfinite(point[2]);
+    const DureduPoint point = PerSamplePoint(params, edition, k);
+    allFinite = std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
   }
   if (!allFinite) {
     if (generated != 0 || !IsEmpty(polyline)) __builtin_trap();
@@ -73,10 +57,9 @@ void ExpectGenerated(const DureduParams& params, Edition edition, int generated,
   const int64_t segmentCount = samples < 0 ? 0 : samples;
   if (static_cast<int64_t>(polyline.segmentCount) != segmentCount) __builtin_trap();
   for (int32_t k = 0; k < pointCount; ++k) {
-    float point[3];
-    ExpectedPoint(params, edition, k, point);
+    const DureduPoint point = PerSamplePoint(params, edition, k);
     const DureduPoint& got = polyline.points[static_cast<size_t>(k)];
-    if (!SameBits(got.x, point[0]) || !SameBits(got.y, point[1]) || !SameBits(got.z, point[2])) {
+    if (!SameBits(got.x, point.x) || !SameBits(got.y, point.y) || !SameBits(got.z, point.z)) {
       __builtin_trap();
     }
   }

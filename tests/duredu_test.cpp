@@ -6,7 +6,10 @@
 #include <cstring>
 #include <iomanip>
 #include <limits>
+#include <string>
+#include <vector>
 
+#include "duredu/curve_formulas.h"
 #include "duredu/duredu.h"
 #include "tests/owned_polyline.h"
 
@@ -284,6 +287,112 @@ TEST(GenerateDuredu, RefusesWhatCannotBeBuilt) {
       EXPECT_EQ(polyline.segmentCount, 0u) << c.what;
     }
   }
+}
+
+// The generator against the per-sample functions, bit for bit: for every set of the table below
+// with every type (the thirteen families and types outside 0..11) in both editions, each point
+// must be SampleAngle's angle lifted with CurveRadius's radius, x = r cos, y = rise theta,
+// z = r sin (cos and sin rounded to floats first in the English edition), with the segments
+// (k, k + 1), and a set must be refused exactly when one of those points is not finite. The counts
+// cross the generator's blocks of 256 samples; the coefficients reach NaN, infinities, overflow
+// and subnormal values.
+struct SampleSet {
+  const char* what;
+  float a, b, c, rise;
+  int32_t turns, divisions;
+};
+
+const SampleSet kSampleSets[] = {
+    {"the initial values", 1.5f, 1.2f, 1.2f, 0.0f, 4, 16},
+    {"rise 1", 1.5f, 1.2f, 1.2f, 1.0f, 4, 16},
+    {"turns 0: the one point at 0", 1.5f, 1.2f, 1.2f, 1.0f, 0, 16},
+    {"a negative count: no points", 1.5f, 1.2f, 1.2f, 1.0f, 4, -16},
+    {"a negative count from negative turns", 1.5f, 1.2f, 1.2f, 1.0f, -4, 16},
+    {"negative turns and divisions", 1.5f, 1.2f, 1.2f, -0.5f, -3, -7},
+    {"one block of points less one", 0.75f, 2.5f, -0.5f, 0.25f, 1, 254},
+    {"one block of points", 0.75f, 2.5f, -0.5f, 0.25f, 1, 255},
+    {"one point past a block", 0.75f, 2.5f, -0.5f, 0.25f, 1, 256},
+    {"four blocks and a part", 2.0f, 0.5f, 3.0f, 0.125f, 7, 150},
+    {"large angles", 1.25f, 0.3f, 0.7f, 1.0f, 1000, 1},
+    {"large angles, far out", 0.001f, 0.9f, 1.1f, 1.0f, 700, -3},
+    {"small angles", 1.5f, 1.2f, 1.2f, 1.0f, 1, 5000},
+    {"negative coefficients", -2.5f, -0.75f, -1.5f, 2.0f, 3, 40},
+    {"b -5: square roots and logarithms of negatives", 1.5f, -5.0f, 1.2f, 0.0f, 2, 30},
+    {"b 0: a division by zero and ln(0) at theta 0", 1.5f, 0.0f, 1.2f, 0.0f, 2, 30},
+    {"b 1, c 0: ln(1) = 0 in a divisor", 1.5f, 1.0f, 0.0f, 0.0f, 2, 30},
+    {"c -1: zero to a negative power", 1.5f, 0.0f, -1.0f, 0.0f, 2, 30},
+    {"a huge: products beyond the float range", 3.0e38f, 1.2f, 1.2f, 0.0f, 2, 30},
+    {"a subnormal", 1.0e-40f, 1.2f, 1.2f, 0.0f, 2, 30},
+    {"a NaN", NAN, 1.2f, 1.2f, 0.0f, 2, 30},
+    {"b infinite", 1.5f, INFINITY, 1.2f, 0.0f, 2, 30},
+    {"an infinite rise", 1.5f, 1.2f, 1.2f, INFINITY, 2, 30},
+    {"a rise whose y overflows late", 1.5f, 1.2f, 1.2f, 1.0e37f, 100, 8},
+    {"Logarithmic overflowing after some turns", 1.5f, 1.2f, 1.2f, 0.0f, 40, 20},
+};
+
+const int32_t kSampleTypes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 99, -1, INT32_MIN};
+
+uint32_t BitsOf(float value) {
+  uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+TEST(GenerateDuredu, EveryPointIsThePerSampleFunctionsBitForBit) {
+  int refusedSets = 0, builtSets = 0;
+  for (const SampleSet& set : kSampleSets) {
+    for (const int32_t type : kSampleTypes) {
+      for (const Edition edition : {Edition::Japanese, Edition::English}) {
+        const DureduParams params = {type,     set.a,     set.b,         set.c,
+                                     set.rise, set.turns, set.divisions, 0};
+        const int64_t samples = int64_t{set.turns} * set.divisions;
+        const int32_t pointCount = samples < 0 ? 0 : static_cast<int32_t>(samples + 1);
+        std::vector<DureduPoint> expected;
+        bool finite = true;
+        for (int32_t k = 0; k < pointCount && finite; ++k) {
+          const DureduPoint point = PerSamplePoint(params, edition, k);
+          finite = std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+          expected.push_back(point);
+        }
+        const std::string where = std::string(set.what) + ", type " + std::to_string(type) +
+                                  (edition == Edition::English ? ", English" : ", Japanese");
+        OwnedPolyline polyline;
+        const int built = GenerateDuredu(params, edition, &polyline);
+        EXPECT_EQ(CheckDureduParams(params, edition), built) << where;
+        if (!finite) {
+          ++refusedSets;
+          EXPECT_EQ(built, 0) << where << ": a point is not finite";
+          EXPECT_TRUE(polyline.pointCount == 0 && polyline.segmentCount == 0) << where;
+          continue;
+        }
+        ++builtSets;
+        ASSERT_EQ(built, 1) << where;
+        ASSERT_EQ(polyline.pointCount, expected.size()) << where;
+        int differing = 0;
+        for (size_t k = 0; k < expected.size(); ++k) {
+          const DureduPoint& got = polyline.points[k];
+          const DureduPoint& want = expected[k];
+          if (BitsOf(got.x) != BitsOf(want.x) || BitsOf(got.y) != BitsOf(want.y) ||
+              BitsOf(got.z) != BitsOf(want.z)) {
+            if (++differing <= 3) {
+              ADD_FAILURE() << where << ": point " << k << " is (" << got.x << ", " << got.y << ", "
+                            << got.z << "), the per-sample functions give (" << want.x << ", "
+                            << want.y << ", " << want.z << ")";
+            }
+          }
+        }
+        EXPECT_EQ(differing, 0) << where;
+        ASSERT_EQ(polyline.segmentCount, expected.empty() ? 0 : expected.size() - 1) << where;
+        for (size_t k = 0; k < polyline.segmentCount; ++k) {
+          ASSERT_EQ(polyline.segments[k].first, static_cast<int32_t>(k)) << where;
+          ASSERT_EQ(polyline.segments[k].second, static_cast<int32_t>(k + 1)) << where;
+        }
+      }
+    }
+  }
+  // The table must reach both outcomes, or it would not test the refusal.
+  EXPECT_GT(refusedSets, 20);
+  EXPECT_GT(builtSets, 400);
 }
 
 TEST(GenerateDuredu, BuildsUpToTheBound) {
