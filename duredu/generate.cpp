@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "duredu/curve_formulas.h"
 
@@ -28,7 +31,7 @@ int64_t CountPoints(const DureduParams& params) {
 // block's arrays (9 KB) in the first-level cache.
 constexpr int32_t kBlockSamples = 256;
 
-struct SampleBlock {
+struct alignas(16) SampleBlock {
   float angles[kBlockSamples];
   double cosines[kBlockSamples];
   double sines[kBlockSamples];
@@ -67,6 +70,30 @@ uint32_t NotFinite(float value) {
   return (bits & 0x7F800000u) == 0x7F800000u;
 }
 
+// Points[0 .. count - 1] from the block's coordinates. Where SSE is at hand, four points at a time
+// go out as three 16-byte stores in place of eight of 4 and 8 bytes: this pass waits on its stores
+// into lines of the polyline not yet in the cache, and fewer stores keep more of those lines in
+// flight. The values are only moved, so every target lays out the same bits.
+void LayOutPoints(const SampleBlock& block, int32_t count, DureduPoint* points) {
+  int32_t j = 0;
+#if defined(__SSE__)
+  static_assert(sizeof(DureduPoint) == 3 * sizeof(float), "points are three packed floats");
+  float* out = &points[0].x;
+  for (; j + 4 <= count; j += 4, out += 12) {
+    const __m128 x = _mm_load_ps(block.xs + j), y = _mm_load_ps(block.ys + j);
+    const __m128 z = _mm_load_ps(block.zs + j);
+    const __m128 xy01 = _mm_unpacklo_ps(x, y), xy23 = _mm_unpackhi_ps(x, y);  // x0 y0 x1 y1, x2 ..
+    const __m128 z0x1 = _mm_shuffle_ps(z, x, _MM_SHUFFLE(1, 1, 0, 0));        // z0 z0 x1 x1
+    const __m128 y1z1 = _mm_shuffle_ps(y, z, _MM_SHUFFLE(1, 1, 1, 1));        // y1 y1 z1 z1
+    const __m128 z2z3 = _mm_shuffle_ps(z, xy23, _MM_SHUFFLE(3, 2, 3, 2));     // z2 z3 x3 y3
+    _mm_storeu_ps(out, _mm_shuffle_ps(xy01, z0x1, _MM_SHUFFLE(2, 0, 1, 0)));  // x0 y0 z0 x1
+    _mm_storeu_ps(out + 4, _mm_shuffle_ps(y1z1, xy23, _MM_SHUFFLE(1, 0, 2, 0)));  // y1 z1 x2 y2
+    _mm_storeu_ps(out + 8, _mm_shuffle_ps(z2z3, z2z3, _MM_SHUFFLE(1, 3, 2, 0)));  // z2 x3 y3 z3
+  }
+#endif
+  for (; j < count; ++j) points[j] = {block.xs[j], block.ys[j], block.zs[j]};
+}
+
 // Samples k = first .. first + count - 1 (count at most kBlockSamples) into points[0 .. count - 1]:
 // (r cos, rise * theta, r sin), each product in double and rounded to a float; the English
 // edition rounds cos and sin to floats first. Returns whether every coordinate is finite.
@@ -81,8 +108,14 @@ bool SampleBlockInto(const DureduParams& params, RadiusPass radii, int32_t first
   }
   for (int32_t j = 0; j < count; ++j) {
     const double theta = block->angles[j];
+#if defined(__GLIBC__)
+    // The call the compiler makes of the two anyway, here writing into the block's arrays, where
+    // its own goes through two temporaries on the stack and copies them.
+    sincos(theta, &block->sines[j], &block->cosines[j]);
+#else
     block->cosines[j] = std::cos(theta);
     block->sines[j] = std::sin(theta);
+#endif
   }
   radii(params, block);
   const double rise = params.rise;
@@ -103,7 +136,7 @@ bool SampleBlockInto(const DureduParams& params, RadiusPass radii, int32_t first
     block->ys[j] = y;
     block->zs[j] = z;
   }
-  for (int32_t j = 0; j < count; ++j) points[j] = {block->xs[j], block->ys[j], block->zs[j]};
+  LayOutPoints(*block, count, points);
   return notFinite == 0;
 }
 
@@ -122,8 +155,16 @@ int SampleSpiral(const DureduParams& params, int32_t pointCount, DureduPoint* po
     DureduPoint* out = points ? points + first : scratch;
     if (!SampleBlockInto<kEdition>(params, radii, first, count, &block, out)) return 0;
     if (segments) {
-      const int32_t last = first + count < pointCount ? first + count : pointCount - 1;
-      for (int32_t k = first; k < last; ++k) segments[k] = {k, k + 1};
+      // A block with points after it has all its kBlockSamples segments, a loop of fixed length
+      // that the compiler does several segments at a time; the last block one fewer than points.
+      DureduSegment* blockSegments = segments + first;
+      const int32_t segmentCount =
+          first + kBlockSamples < pointCount ? kBlockSamples : pointCount - 1 - first;
+      if (segmentCount == kBlockSamples) {
+        for (int32_t j = 0; j < kBlockSamples; ++j) blockSegments[j] = {first + j, first + j + 1};
+      } else {
+        for (int32_t j = 0; j < segmentCount; ++j) blockSegments[j] = {first + j, first + j + 1};
+      }
     }
   }
   return 1;
