@@ -20,6 +20,7 @@
 #include "duredu/duredu.h"
 #include "standin-host/dialog_driver.h"
 #include "standin-host/host_program.h"
+#include "tests/float_bits.h"
 
 namespace {
 
@@ -100,12 +101,6 @@ bool RunCreateCommand(const StandinPlugIn& plugIn, CommandMoments* result) {
   *result = moments;
   return run.found && !run.stuck && run.result == 1 && standinDocument.objects.size() == 1 &&
          moments.shown && moments.ok && moments.closed;
-}
-
-uint32_t BitsOf(float value) {
-  uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
 }
 
 // Whether the plug-in's object is exactly `polyline`, so that both sides handle the same points.

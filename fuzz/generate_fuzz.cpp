@@ -8,18 +8,13 @@
 
 #include "duredu/curve_formulas.h"
 #include "duredu/duredu.h"
+#include "tests/float_bits.h"
 
 namespace {
 
 // Sets with more samples than this are generated only at the bound kMaxSamples itself; above it
 // the count alone decides, so that all other inputs run in well under a millisecond.
 constexpr int64_t kLargestGenerated = 4096;
-
-uint32_t BitsOf(float value) {
-  uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
 
 bool SameBits(float left, float right) { return BitsOf(left) == BitsOf(right); }
 

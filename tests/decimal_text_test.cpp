@@ -9,14 +9,9 @@
 #include <string>
 
 #include "dialog/dialog.h"
+#include "tests/float_bits.h"
 
 namespace {
-
-uint32_t BitsOf(float value) {
-  uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
 
 constexpr uint32_t kPlusInfinity = 0x7F800000u;
 constexpr uint32_t kMinusInfinity = 0xFF800000u;

@@ -12,6 +12,7 @@
 #include "duredu/curve_formulas.h"
 #include "duredu/duredu.h"
 #include "tests/owned_polyline.h"
+#include "tests/float_bits.h"
 
 namespace {
 
@@ -331,12 +332,6 @@ const SampleSet kSampleSets[] = {
 };
 
 const int32_t kSampleTypes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 99, -1, INT32_MIN};
-
-uint32_t BitsOf(float value) {
-  uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
 
 TEST(GenerateDuredu, EveryPointIsThePerSampleFunctionsBitForBit) {
   int refusedSets = 0, builtSets = 0;

@@ -16,11 +16,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <thread>
 #include <vector>
 
 #include "duredu/curve_formulas.h"
+#include "tests/float_bits.h"
 
 namespace {
 
@@ -35,18 +35,6 @@ namespace {
 [[gnu::noinline]] double SineOf(double angle) { return std::sin(angle); }
 [[gnu::noinline]] double CosineOf(double angle) { return std::cos(angle); }
 
-uint64_t BitsOf(double value) {
-  uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
-float FloatOfBits(uint32_t bits) {
-  float value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
 struct Disagreement {
   uint64_t count = 0;
   float first = 0;  // the first angle that disagrees, when count > 0
@@ -56,11 +44,11 @@ struct Disagreement {
 Disagreement CompareRange(uint32_t sign, uint32_t from, uint32_t to) {
   Disagreement found;
   for (uint32_t bits = from; bits < to; ++bits) {
-    const double angle = FloatOfBits(sign | bits);
+    const double angle = FloatOf(sign | bits);
     double sine, cosine;
     SinCosOf(angle, &sine, &cosine);
     if (BitsOf(sine) != BitsOf(SineOf(angle)) || BitsOf(cosine) != BitsOf(CosineOf(angle))) {
-      if (found.count++ == 0) found.first = FloatOfBits(sign | bits);
+      if (found.count++ == 0) found.first = FloatOf(sign | bits);
     }
   }
   return found;
@@ -75,7 +63,7 @@ TEST(SincosAgreement, EveryAngleASpiralCanForm) {
   const uint32_t least = 0x31000000u;   // 2^-29, below the least first angle of any spiral
   const uint32_t beyond = 0x4B000000u;  // 2^23, above the largest angle of any spiral
   static_assert(2.0 * kSamplePi * kMaxSamples < 8388608.0, "2^23 lies beyond every angle");
-  ASSERT_LT(FloatOfBits(least), 2.0 * kSamplePi / INT32_MAX);
+  ASSERT_LT(FloatOf(least), 2.0 * kSamplePi / INT32_MAX);
 
   const uint32_t chunk = 1u << 20;
   std::atomic<uint32_t> next{0};

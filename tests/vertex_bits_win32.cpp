@@ -24,6 +24,7 @@
 #include "duredu/duredu.h"
 #include "standin-host/dialog_driver.h"
 #include "standin-host/host_program.h"
+#include "tests/float_bits.h"
 
 namespace {
 
@@ -61,18 +62,6 @@ const ParameterSet kParameterSets[] = {
 // digits of the float's bit pattern.
 std::string CaseName(int32_t family, const ParameterSet& set) {
   return "family" + std::to_string(family) + "_" + set.name;
-}
-
-uint32_t BitsOf(float value) {
-  uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
-float FloatOf(uint32_t bits) {
-  float value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
 }
 
 // Runs every case through `plugIn` and writes their lines to `out`. Returns false when a dialog
