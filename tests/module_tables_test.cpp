@@ -91,7 +91,6 @@ bool FileHolds(const std::vector<uint8_t>& file, const char* text) {
   return std::search(file.begin(), file.end(), bytes, bytes + std::strlen(text) + 1) != file.end();
 }
 
-
 TEST(ModuleTables, EachPlugInCarriesItsOwnEditionsTextsOnly) {
   ASSERT_FALSE(plugInPaths.empty());
   for (const std::string& path : plugInPaths) {

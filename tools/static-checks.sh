@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs clang-tidy with the committed .clang-tidy over the project's own sources, as the build
+# Checks that every tracked C++ file is formatted by the committed .clang-format, then runs
+# clang-tidy with the committed .clang-tidy over the project's own sources, as the build
 # trees compile them: every file of build/native, then the files only the Windows trees compile
 # (the Windows side), parsed once for the i686 MinGW target of build/win32 and once for the
 # x86_64 one of build/win64, and the fuzz targets. Fails on any finding.
@@ -33,6 +34,8 @@ windows=$(comm -13 <(echo "$native") <(sources "$win32_tree"/compile_commands.js
 
 jobs=$(nproc)
 status=0
+# Formatting first: it needs no tree, and reports each file that differs.
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror || status=1
 echo "$native" | xargs -P "$jobs" -n 1 clang-tidy -p "$native_tree" --quiet 2>/dev/null || status=1
 # clang parses each MinGW build as its target, with MinGW's C++ and Windows headers but its own
 # built-in headers in place of GCC's.
