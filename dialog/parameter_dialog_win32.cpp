@@ -1,6 +1,8 @@
 // The parameter dialog's procedure: fills the curve list, reads the six fields into dureduParams
 // at OK, ends at Cancel, Esc and the close box, and paints the chosen family's preview frame.
 #include "dialog/parameter_dialog_win32.h"
+#include "dialog/decimal_text.h"
+#include "dialog/dialog_resources.h"
 #include "editions/dialog_texts.h"
 #include "editions/editions.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "dialog/dialog.h"
+#include "dialog/decimal_text.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // then that spiral into the host's document.
 #include <windows.h>
 
+#include "dialog/dialog_resources.h"
 #include "dialog/parameter_dialog_win32.h"
 #include "duredu/duredu.h"
 #include "plugin/plugin.h"

@@ -14,7 +14,7 @@
 #include <mutex>
 #include <thread>
 
-#include "dialog/dialog.h"
+#include "dialog/dialog_resources.h"
 #include "standin-host/dialog_driver.h"
 #include "standin-host/png_writer.h"
 

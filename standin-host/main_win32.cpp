@@ -24,7 +24,8 @@
 #include <cstring>
 #include <string>
 
-#include "dialog/dialog.h"
+#include "dialog/dialog_resources.h"
+#include "editions/editions.h"
 #include "standin-host/dialog_driver.h"
 #include "standin-host/gdi_accounting.h"
 #include "standin-host/host_program.h"

@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "dialog/dialog.h"
+#include "dialog/decimal_text.h"
 #include "tests/float_bits.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog/dialog.h"
+#include "dialog/dialog_resources.h"
 #include "duredu/duredu.h"
 #include "standin-host/dialog_driver.h"
 #include "standin-host/gdi_accounting.h"

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog/dialog_resources.h"
 #include "dialog/parameter_dialog_win32.h"
 #include "editions/editions.h"
 #include "standin-host/dialog_driver.h"

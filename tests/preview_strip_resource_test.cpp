@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "dialog/dialog.h"
+#include "dialog/dialog_resources.h"
 
 namespace {
 

@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "dialog/dialog.h"
+#include "dialog/dialog_resources.h"
+#include "editions/editions.h"
 
 namespace {
 
