@@ -36,7 +36,10 @@ jobs=$(nproc)
 status=0
 # Formatting first: it needs no tree, and reports each file that differs.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror || status=1
-echo "$native" | xargs -P "$jobs" -n 1 clang-tidy -p "$native_tree" --quiet 2>/dev/null || status=1
+# clang stores narrow texts in UTF-8 only and refuses the Japanese table's -fexec-charset=CP932
+# (editions/CMakeLists.txt), so it reads that file with its texts in UTF-8.
+echo "$native" | xargs -P "$jobs" -n 1 clang-tidy -p "$native_tree" --quiet \
+  --extra-arg=-fexec-charset=UTF-8 2>/dev/null || status=1
 # clang parses each MinGW build as its target, with MinGW's C++ and Windows headers but its own
 # built-in headers in place of GCC's.
 for target in "$win32_tree:i686-w64-mingw32" "$win64_tree:x86_64-w64-mingw32"; do
