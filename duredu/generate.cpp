@@ -100,9 +100,11 @@ void LayOutPoints(const SampleBlock& block, int32_t count, DureduPoint* points) 
 template <Edition kEdition>
 bool SampleBlockInto(const DureduParams& params, RadiusPass radii, int32_t first, int32_t count,
                      SampleBlock* block, DureduPoint* points) {
-  // The passes of plain arithmetic cover the whole block, also past `count`, where they work on
-  // values of no sample: loops of a fixed length, which the compiler does two or four samples at
-  // a time. Only the sincos calls stop at `count`.
+  // The passes of plain arithmetic cover the whole block, also past `count`: loops of a fixed
+  // length, which the compiler does two or four samples at a time. Only the sincos calls stop at
+  // `count`. Past it, in the last block, the slots hold copies of the block's last sample, whose
+  // arithmetic raises nothing the set's own samples do not: the angles of no sample would run on
+  // to radii that overflow or divide by zero, which traps in a host that unmasks those.
   for (int32_t j = 0; j < kBlockSamples; ++j) {
     block->angles[j] = SampleAngleOf(first + j, params.divisions);
   }
@@ -116,6 +118,11 @@ bool SampleBlockInto(const DureduParams& params, RadiusPass radii, int32_t first
     block->cosines[j] = std::cos(theta);
     block->sines[j] = std::sin(theta);
 #endif
+  }
+  for (int32_t j = count; j < kBlockSamples; ++j) {
+    block->angles[j] = block->angles[count - 1];
+    block->cosines[j] = block->cosines[count - 1];
+    block->sines[j] = block->sines[count - 1];
   }
   radii(params, block);
   const double rise = params.rise;
@@ -148,7 +155,7 @@ int SampleSpiral(const DureduParams& params, int32_t pointCount, DureduPoint* po
                  DureduSegment* segments) {
   const RadiusPass radii = RadiusPassOf<kEdition>(
       params.curveType, std::make_integer_sequence<int32_t, kCurveTypeCount>());
-  SampleBlock block = {};  // so that the passes past a short last block read set values
+  SampleBlock block;
   DureduPoint scratch[kBlockSamples];
   for (int32_t first = 0; first < pointCount; first += kBlockSamples) {
     const int32_t count = pointCount - first < kBlockSamples ? pointCount - first : kBlockSamples;

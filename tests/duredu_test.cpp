@@ -2,6 +2,7 @@
 // program of each architecture: all must agree with the same tables.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstring>
 #include <iomanip>
@@ -388,6 +389,42 @@ TEST(GenerateDuredu, EveryPointIsThePerSampleFunctionsBitForBit) {
   // The table must reach both outcomes, or it would not test the refusal.
   EXPECT_GT(refusedSets, 20);
   EXPECT_GT(builtSets, 400);
+}
+
+// Sets whose own samples are all finite while the angles after the last one, in the unused part
+// of the generator's last block, overflow a radius, divide by zero or take the square root of a
+// negative number. No arithmetic on values of no sample may raise a flag: a host that runs with
+// those exceptions unmasked would trap on a set the plug-in accepts.
+TEST(GenerateDuredu, NothingPastTheLastSampleRaisesAFlag) {
+  struct Case {
+    const char* what;
+    int32_t curveType;
+    float a, b, c, rise;
+    int32_t turns, divisions;
+  };
+  const Case cases[] = {
+      {"Logarithmic: 3.7 to the power of the angles past 4 turns overflows a float",
+       CurveType::Logarithmic, 3.7f, 0.01f, 2.2f, 1.0f, 4, 16},
+      {"Hyperbolic: theta + b is 0 at sample 100 of 65", CurveType::Hyperbolic, 1.5f,
+       -SampleAngle(100, 16), 1.2f, 0.0f, 4, 16},
+      {"Parabolic winding back: theta + b is negative past sample 64", CurveType::Parabolic, 1.5f,
+       30.0f, 1.2f, 0.0f, -4, -16},
+  };
+  constexpr int kRaised = FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
+  for (const Case& c : cases) {
+    const DureduParams params = {c.curveType, c.a, c.b, c.c, c.rise, c.turns, c.divisions, 0};
+    for (const Edition edition : {Edition::Japanese, Edition::English}) {
+      const char* const where = edition == Edition::English ? "English" : "Japanese";
+      OwnedPolyline polyline;
+      std::feclearexcept(FE_ALL_EXCEPT);
+      ASSERT_EQ(GenerateDuredu(params, edition, &polyline), 1) << c.what << ", " << where;
+      EXPECT_EQ(std::fetestexcept(kRaised), 0) << c.what << ", " << where << ": generating";
+      std::feclearexcept(FE_ALL_EXCEPT);
+      EXPECT_EQ(CheckDureduParams(params, edition), 1) << c.what << ", " << where;
+      EXPECT_EQ(std::fetestexcept(kRaised), 0) << c.what << ", " << where << ": checking";
+      std::feclearexcept(FE_ALL_EXCEPT);
+    }
+  }
 }
 
 TEST(GenerateDuredu, BuildsUpToTheBound) {
