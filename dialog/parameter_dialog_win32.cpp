@@ -1,7 +1,7 @@
 // The parameter dialog's procedure: fills the curve list, reads the six fields into dureduParams
 // at OK, ends at Cancel, Esc and the close box, and paints the chosen family's preview frame.
 #include "dialog/parameter_dialog_win32.h"
-#include "dialog/decimal_text.h"
+#include "dialog/confirm_fields.h"
 #include "dialog/dialog_resources.h"
 #include "editions/dialog_texts.h"
 #include "editions/editions.h"
@@ -25,7 +25,7 @@ struct DefaultField {
   const char* text;
 };
 
-// The six fields in the order an opening fills them.
+// The six fields in the order an opening fills them and OK reads them.
 const DefaultField kDefaultFields[] = {
     {kFieldA, kDefaultFieldTexts.a},         {kFieldB, kDefaultFieldTexts.b},
     {kFieldC, kDefaultFieldTexts.c},         {kFieldRise, kDefaultFieldTexts.rise},
@@ -66,28 +66,27 @@ bool ReadField(HWND dialog, int id, char (&buffer)[kFieldTextSize]) {
   return GetDlgItemTextA(dialog, id, buffer, kFieldTextSize) != 0;
 }
 
-// OK: the selection, then each field converted and stored before the next is read. Nothing
-// selected or an empty field stops silently with what was stored so far kept. A complete set is
-// generated here, once, for the create command to insert; one that the generator refuses keeps
-// the dialog open with the texts as typed and sounds the warning, so that it never reaches the
-// host.
+// OK: the selection, then the fields' texts in order up to the first empty one, then their
+// conversion into dureduParams and, for a complete set, the generation (ConfirmFieldTexts, in the
+// plug-in's own floating-point state). Nothing selected or an empty field stops silently with
+// what was stored so far kept. A complete set is generated here, once, for the create command to
+// insert; one that the generator refuses keeps the dialog open with the texts as typed and sounds
+// the warning, so that it never reaches the host.
 void ConfirmDialog(HWND dialog) {
   dureduParams.curveType = CurveListSelection(dialog);
   if (dureduParams.curveType == -1) return;
-  char text[kFieldTextSize];
-  if (!ReadField(dialog, kFieldA, text)) return;
-  dureduParams.a = ReadDecimalFloat(text);
-  if (!ReadField(dialog, kFieldB, text)) return;
-  dureduParams.b = ReadDecimalFloat(text);
-  if (!ReadField(dialog, kFieldC, text)) return;
-  dureduParams.c = ReadDecimalFloat(text);
-  if (!ReadField(dialog, kFieldRise, text)) return;
-  dureduParams.rise = ReadDecimalFloat(text);
-  if (!ReadField(dialog, kFieldTurns, text)) return;
-  dureduParams.turns = ReadDecimalInteger(text);
-  if (!ReadField(dialog, kFieldDivisions, text)) return;
-  dureduParams.divisions = ReadDecimalInteger(text);
-  if (!GenerateDuredu(dureduParams, kBuildEdition, &dureduPolyline)) {
+  char texts[kConfirmFieldCount][kFieldTextSize];
+  const char* read[kConfirmFieldCount];
+  int readCount = 0;
+  while (readCount < kConfirmFieldCount &&
+         ReadField(dialog, kDefaultFields[readCount].id, texts[readCount])) {
+    read[readCount] = texts[readCount];
+    ++readCount;
+  }
+  const int built =
+      ConfirmFieldTexts(read, readCount, kBuildEdition, &dureduParams, &dureduPolyline);
+  if (readCount < kConfirmFieldCount) return;
+  if (!built) {
     MessageBeep(MB_ICONWARNING);
     return;
   }
