@@ -12,6 +12,7 @@
 #include "duredu/duredu.h"
 #include "standin-host/dialog_driver.h"
 #include "standin-host/host_program.h"
+#include "tests/float_state.h"
 #include "tests/plugin_test_support.h"
 
 namespace {
@@ -195,6 +196,46 @@ TEST_P(CreateCommand, SeveralCommandsInARowCarryTheCurveTypeOver) {
   ExpectObjectIs(*standinDocument.objects[4], DefaultParams(CurveType::Special3),
                  GetParam().edition);
   EXPECT_EQ(standinDocument.currentObjectIndex, 4);
+}
+
+// A host that runs with the invalid, zero divide and overflow exceptions unmasked, as debug builds
+// do: a set whose arithmetic overflowed past its last sample (Logarithmic a=3.7 b=0.01 c=2.2
+// rise=1, 4 x 16) trapped inside OK and left the dialog open. The command now adds the object
+// whole, and the host's state is as it was when it called MQCreate. (The window system's own code
+// runs in the host's state throughout the dialog and raises the precision exception, so a host
+// that unmasked that one too would trap in it: Wine's does. OK's arithmetic alone is tested with
+// every exception unmasked in float_state_test.)
+TEST_P(CreateCommand, AHostWithExceptionsUnmaskedGetsTheWholeObject) {
+  constexpr FloatState kUnmasked = {0x0272, 0, 0x1900};
+  FloatState during = {}, after = {};
+  DialogScript script;
+  script.actions = {ChooseEntry(CurveType::Logarithmic), TypeText(kFieldA, "3.7"),
+                    TypeText(kFieldB, "0.01"),           TypeText(kFieldC, "2.2"),
+                    TypeText(kFieldRise, "1"),           Click(IDOK)};
+  const DialogRun run = RunDrivenDialog(script, [&] {
+    const FloatState caller = CurrentFloatState();
+    LoadFloatState(kUnmasked);
+    during = CurrentFloatState();
+    const int32_t created = plugIn.create(0, &standinDocument);
+    after = CurrentFloatState();
+    LoadFloatState(caller);
+    return static_cast<intptr_t>(created);
+  });
+  EXPECT_TRUE(run.found);
+  EXPECT_FALSE(run.leftOpen);
+  EXPECT_EQ(run.result, 1);
+  EXPECT_EQ(during.x87Control, kUnmasked.x87Control);
+  EXPECT_EQ(during.mxcsr, kUnmasked.mxcsr);
+  // The control words only: the window system's code raises flags of its own meanwhile.
+  EXPECT_EQ(after.x87Control, kUnmasked.x87Control);
+  EXPECT_EQ(after.mxcsr & ~0x3Fu, kUnmasked.mxcsr);
+  ASSERT_EQ(standinDocument.objects.size(), 3u);
+  DureduParams params = DefaultParams(CurveType::Logarithmic);
+  params.a = 3.7f;
+  params.b = 0.01f;
+  params.c = 2.2f;
+  params.rise = 1.0f;
+  ExpectObjectIs(*standinDocument.objects[2], params, GetParam().edition);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, CreateCommand, ::testing::ValuesIn(kEditions),
