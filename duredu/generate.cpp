@@ -94,7 +94,7 @@ void LayOutPoints(const SampleBlock& block, int32_t count, DureduPoint* points) 
   for (; j < count; ++j) points[j] = {block.xs[j], block.ys[j], block.zs[j]};
 }
 
-// Samples k = first .. first + count - 1 (count at most kBlockSamples) into points[0 .. count - 1]:
+// Samples k = first .. first + count - 1 (count 1 to kBlockSamples) into points[0 .. count - 1]:
 // (r cos, rise * theta, r sin), each product in double and rounded to a float; the English
 // edition rounds cos and sin to floats first. Returns whether every coordinate is finite.
 template <Edition kEdition>
@@ -102,9 +102,9 @@ bool SampleBlockInto(const DureduParams& params, RadiusPass radii, int32_t first
                      SampleBlock* block, DureduPoint* points) {
   // The passes of plain arithmetic cover the whole block, also past `count`: loops of a fixed
   // length, which the compiler does two or four samples at a time. Only the sincos calls stop at
-  // `count`. Past it, in the last block, the slots hold copies of the block's last sample, whose
-  // arithmetic raises nothing the set's own samples do not: the angles of no sample would run on
-  // to radii that overflow or divide by zero, which traps in a host that unmasks those.
+  // `count`. Past it, in the last block, the slots hold copies of the block's last sample, so
+  // that no arithmetic raises a flag the set's own samples do not: the angles beyond the spiral's
+  // end reach radii that overflow or divide by zero.
   for (int32_t j = 0; j < kBlockSamples; ++j) {
     block->angles[j] = SampleAngleOf(first + j, params.divisions);
   }
