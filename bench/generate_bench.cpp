@@ -2,10 +2,11 @@
 // and at a thousand samples, beside the generator as it was before it worked in blocks, and
 // beside two floors of the same samples: the limit, the formulas' mathematics alone over
 // precomputed angles (the family's radius, inline, and one sincos a sample, results summed into
-// a sink), and the old floor (each sample's SampleAngle and CurveRadius out of line, then cos and
-// sin). Counting wrappers of malloc and free give the memory the generation allocates at its
-// peak. Every benchmark runs kRepetitions repetitions, interleaved in random order with all the
-// others' within one run, and the table at the end gives their medians and ratios.
+// a sink), and the old floor (each sample's SampleAngle and CurveRadius with the family chosen at
+// each sample, then cos and sin). Counting wrappers of malloc and free give the memory the
+// generation allocates at its peak. Every benchmark runs kRepetitions repetitions, interleaved in
+// random order with all the others' within one run, and the table at the end gives their medians
+// and ratios.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -64,10 +65,6 @@ struct Size {
 constexpr Size kSizes[] = {{"1e6", 1000, 1000, 3}, {"1e3", 1, 1000, 3000}};
 constexpr int kRepetitions = 15;
 
-const char* const kFamilyNames[kCurveTypeCount] = {
-    "Archimedean", "Parabolic", "Hyperbolic", "Lituus",   "Logarithmic", "Special1", "Special2",
-    "Special3",    "Special4",  "Special5",   "Special6", "Special7",    "Special8"};
-
 const char* EditionName(Edition edition) {
   return edition == Edition::English ? "English" : "Japanese";
 }
@@ -114,8 +111,8 @@ void Generate(benchmark::State& state, int32_t family, Edition edition, Size siz
 
 // The generator as it was before it worked in blocks, kept here as the figure to compare with:
 // the polyline sized once, each sample's point by the per-sample functions (SampleAngle and
-// CurveRadius out of line, cos and sin, the rounding) stored after its finiteness check; then
-// the segments.
+// CurveRadius with the family chosen at each sample, cos and sin, the rounding) stored after its
+// finiteness check; then the segments.
 int GenerateSampleBySample(const DureduParams& params, Edition edition, DureduPolyline* polyline) {
   const int64_t count = int64_t{params.turns} * params.divisions + 1;
   if (!SizeDureduPolyline(polyline, static_cast<size_t>(count), static_cast<size_t>(count - 1))) {
@@ -162,8 +159,7 @@ void GenerateIntoFreshPages(benchmark::State& state, int32_t family, Edition edi
 }
 
 // The limit: over angles computed beforehand, the radius of family kType of kEdition expanded
-// inline and one sincos a sample, summed into a sink. Where this target's sincos matches its sin
-// (kSincosSharesSinAndCos), the formulas that take sin θ take that sine, as the generator does.
+// inline and one sincos a sample, summed into a sink.
 template <int32_t kType, Edition kEdition>
 void Limit(benchmark::State& state, Size size) {
   const DureduParams params = BenchParams(kType, size);
@@ -176,9 +172,7 @@ void Limit(benchmark::State& state, Size size) {
     for (const float theta : angles) {
       const double cosine = std::cos(static_cast<double>(theta));
       const double sine = std::sin(static_cast<double>(theta));
-      const float r = RadiusOf(kEdition, kType, theta, params.a, params.b, params.c, [=] {
-        return kSincosSharesSinAndCos ? sine : std::sin(static_cast<double>(theta));
-      });
+      const float r = CurveRadius(kType, theta, params.a, params.b, params.c, kEdition);
       sink += r + cosine + sine;
     }
     benchmark::DoNotOptimize(sink);
@@ -246,7 +240,7 @@ struct RatioReporter : benchmark::ConsoleReporter {
                 "limit", "oldfloor", "before", "now", "now/lim", "bef/lim", "now/old", "before",
                 "now", "now/bef", "peak/load");
     for (const Edition edition : {Edition::Japanese, Edition::English}) {
-      for (const char* family : kFamilyNames) {
+      for (const char* family : kCurveTypeNames) {
         const std::string row = std::string("/") + EditionName(edition) + "/" + family;
         const double limit = Median("Limit" + row + "/1e6");
         const double oldFloor = std::fmin(Median("OldFloorRadiusFirst" + row + "/1e6"),
@@ -284,7 +278,8 @@ int main(int argc, char** argv) {
   };
   for (const Edition edition : {Edition::Japanese, Edition::English}) {
     for (int32_t family = 0; family < kCurveTypeCount; ++family) {
-      const std::string row = std::string("/") + EditionName(edition) + "/" + kFamilyNames[family];
+      const std::string row =
+          std::string("/") + EditionName(edition) + "/" + kCurveTypeNames[family];
       const auto limit = edition == Edition::English
                              ? LimitOf<Edition::English>(
                                    family, std::make_integer_sequence<int32_t, kCurveTypeCount>())

@@ -1,26 +1,25 @@
-// The thirteen families' radius formulas of both editions and the sample angle, written once and
-// inline: CurveRadius and SampleAngle are their entry points for everyone, and the generator and
-// the generator's benchmark expand them into their loops without a call a sample.
+// The curve families' radius formulas of both editions and the sample angle, each written once
+// and inline: the generator expands them into its loops, one loop a family and edition, and
+// PerSamplePoint, the point that the generator's tests, fuzzer and benchmark compare it with, calls
+// the same functions sample by sample.
 #pragma once
 
 #include <cmath>
 
 #include "duredu/duredu.h"
 
-// Whether this target's sincos gives the same bits as its sin and cos for every float angle a
-// spiral can form, so that one sincos can serve the point and a radius formula's sin θ.
-// tests/sincos_agreement_test.cpp compares every such angle. glibc's sincos runs the code of its
-// sin and cos. MinGW's sin and cos are the x87 fsin and fcos instructions and its sincos is
-// fsincos: they agreed at every angle on the machine that checked them, but their results are the
-// microcode of whichever CPU runs the DLL, which no check on one machine establishes for others,
-// so the Windows targets keep a sin call of their own.
-#if defined(__GLIBC__)
-constexpr bool kSincosSharesSinAndCos = true;
-#else
-constexpr bool kSincosSharesSinAndCos = false;
-#endif
+// The family whose formula a type outside the list takes (a parameter block is not checked).
+constexpr CurveType::Value kFallbackCurveType = CurveType::Special8;
 
-[[gnu::always_inline]] inline float SampleAngleOf(int32_t i, int32_t divisions) {
+// The family whose formula `type` takes: itself when it is one of the list, else the fallback.
+[[gnu::always_inline]] inline CurveType::Value FormulaFamilyOf(int32_t type) {
+  return type >= 0 && type < kCurveTypeCount ? static_cast<CurveType::Value>(type)
+                                             : kFallbackCurveType;
+}
+
+// The angle of sample i of a turn cut into `divisions`: (2i * kSamplePi) / divisions in double,
+// multiplication first, rounded to a float. divisions 0 gives NaN for i = 0, else an infinity.
+[[gnu::always_inline]] inline float SampleAngle(int32_t i, int32_t divisions) {
   // 2.0 * i is exact in double and cannot overflow as a 32-bit 2 * i would.
   return static_cast<float>(2.0 * i * static_cast<double>(kSamplePi) / divisions);
 }
@@ -30,13 +29,11 @@ constexpr bool kSincosSharesSinAndCos = false;
   return static_cast<float>(value);
 }
 
-// r of family `type` at angle t in double, before its final rounding to a float. `sineOfT()`
-// gives sin t for the formulas that use it: std::sin(t) computed there, or the sine a caller
-// already holds from this target's sincos where kSincosSharesSinAndCos says that is the same.
-template <typename SineOfT>
-[[gnu::always_inline]] inline double JapaneseRadius(int32_t type, double t, double a, double b,
-                                                    double c, SineOfT sineOfT) {
-  switch (type) {
+// r of `family` at angle t in double, before its final rounding to a float, by each edition's
+// formula; a family missing here is a compiler warning (no default branch).
+[[gnu::always_inline]] inline double JapaneseRadius(CurveType::Value family, double t, double a,
+                                                    double b, double c) {
+  switch (family) {
     case CurveType::Archimedean: return (t + b) * a + c;
     case CurveType::Parabolic: return std::sqrt(t + b) * a + c;
     case CurveType::Hyperbolic: return a / (t + b) + c;
@@ -47,16 +44,16 @@ template <typename SineOfT>
     case CurveType::Special3: return (std::sin(t * b) + c) * a * t;
     case CurveType::Special4: return std::log(t + b) * a + c;
     case CurveType::Special5: return a / std::log(t + b) + c;
-    case CurveType::Special6: return (std::cos(t * b) + sineOfT() + c) * a * t;
-    case CurveType::Special7: return (std::cos(t * b) + b * sineOfT() + c) * a * t;
-    default: return (t + b * std::sin(c * t)) * a;
+    case CurveType::Special6: return (std::cos(t * b) + std::sin(t) + c) * a * t;
+    case CurveType::Special7: return (std::cos(t * b) + b * std::sin(t) + c) * a * t;
+    case CurveType::Special8: return (t + b * std::sin(c * t)) * a;
   }
+  __builtin_unreachable();  // FormulaFamilyOf gives only the list's families
 }
 
-template <typename SineOfT>
-[[gnu::always_inline]] inline double EnglishRadius(int32_t type, double t, double a, double b,
-                                                   double c, SineOfT sineOfT) {
-  switch (type) {
+[[gnu::always_inline]] inline double EnglishRadius(CurveType::Value family, double t, double a,
+                                                   double b, double c) {
+  switch (family) {
     case CurveType::Archimedean: return (t + b) * a + c;
     case CurveType::Parabolic: return RoundedToFloat(std::sqrt(RoundedToFloat(t + b))) * a + c;
     case CurveType::Hyperbolic: return a / (t + b) + c;
@@ -68,17 +65,20 @@ template <typename SineOfT>
     case CurveType::Special4: return RoundedToFloat(std::log(RoundedToFloat(t + b))) * a + c;
     case CurveType::Special5: return a / RoundedToFloat(std::log(RoundedToFloat(t + b))) + c;
     case CurveType::Special6: return std::sqrt(t);
-    case CurveType::Special7: return t / (RoundedToFloat(sineOfT()) + 3.0);
-    default: return 2.0 * t + 4.0 * RoundedToFloat(sineOfT());
+    case CurveType::Special7: return t / (RoundedToFloat(std::sin(t)) + 3.0);
+    case CurveType::Special8: return 2.0 * t + 4.0 * RoundedToFloat(std::sin(t));
   }
+  __builtin_unreachable();  // FormulaFamilyOf gives only the list's families
 }
 
-// The radius of `type` at theta as a float, with the edition's formula; see CurveRadius.
-template <typename SineOfT>
-[[gnu::always_inline]] inline float RadiusOf(Edition edition, int32_t type, float theta, float a,
-                                             float b, float c, SineOfT sineOfT) {
-  const double r = edition == Edition::Japanese ? JapaneseRadius(type, theta, a, b, c, sineOfT)
-                                                : EnglishRadius(type, theta, a, b, c, sineOfT);
+// The radius of family `type` at angle theta, evaluated in double and rounded to a float, with the
+// edition's formula and rounding steps. A type outside the list takes kFallbackCurveType's
+// formula. Nothing is checked: NaN and infinities come back as IEEE arithmetic gives them.
+[[gnu::always_inline]] inline float CurveRadius(int32_t type, float theta, float a, float b,
+                                                float c, Edition edition) {
+  const CurveType::Value family = FormulaFamilyOf(type);
+  const double r = edition == Edition::Japanese ? JapaneseRadius(family, theta, a, b, c)
+                                                : EnglishRadius(family, theta, a, b, c);
   return static_cast<float>(r);
 }
 

@@ -1,32 +1,13 @@
-// Duredu generation: the curve families, their sampling, and the polyline that becomes one host
-// object. Portable and free of host and window code: the plug-in hands the polyline to the host.
+// Duredu generation: the parameter block, the polyline that becomes one host object, and the
+// generator that samples a curve family into it. Portable and free of host and window code: the
+// plug-in hands the polyline to the host. The families are listed in editions/curve_families.h;
+// their formulas and the sample angle are duredu/curve_formulas.h.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "editions/editions.h"
-
-// The curve families, numbered in the order of the dialog's list. The enumerators are scoped by
-// the namespace (CurveType::Lituus) and are plain 32-bit values, as the parameter block's
-// curveType field holds them beside -1 for no selection.
-namespace CurveType {
-enum Value : int32_t {
-  Archimedean = 0,
-  Parabolic,
-  Hyperbolic,
-  Lituus,
-  Logarithmic,
-  Special1,
-  Special2,
-  Special3,
-  Special4,
-  Special5,
-  Special6,
-  Special7,
-  Special8,
-};
-}  // namespace CurveType
 
 // The decimal 3.14159 as a float (bit pattern 0x40490FD0), not pi: the sample angles are formed
 // from it, so a whole number of turns ends slightly short of a multiple of 2 pi.
@@ -77,15 +58,6 @@ bool SizeDureduPolyline(DureduPolyline* polyline, size_t pointCount, size_t segm
 
 // Hands the polyline's memory back and leaves it empty; an empty polyline stays as it is.
 void FreeDureduPolyline(DureduPolyline* polyline);
-
-// The angle of sample i of a turn cut into `divisions`: (2i * kSamplePi) / divisions in double,
-// multiplication first, rounded to a float. divisions 0 gives NaN for i = 0, else an infinity.
-float SampleAngle(int32_t i, int32_t divisions);
-
-// The radius of family `type` at angle theta, evaluated in double and rounded to a float, with the
-// edition's formula and rounding steps. Types outside 0..11 take the Special8 formula. Nothing is
-// checked: NaN and infinities come back as IEEE arithmetic gives them.
-float CurveRadius(int32_t type, float theta, float a, float b, float c, Edition edition);
 
 // Samples the family of `params` into `polyline` (which it replaces): n = turns * divisions
 // samples k = 0..n at SampleAngle(k, divisions), lifted to (r cos, rise * theta, r sin), joined by

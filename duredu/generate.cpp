@@ -26,9 +26,10 @@ int64_t CountPoints(const DureduParams& params) {
 // laid out. Done sample by sample, each step waits for the one before it and the core keeps few
 // samples in flight; in passes the math calls of a block follow each other, and the passes of
 // plain arithmetic are loops the compiler does two or four samples at a time. The sincos pass
-// and the radius pass stay apart: in one loop the compiler would fold a formula's sin θ into the
-// sincos call on every target, which only kSincosSharesSinAndCos allows. 256 samples keep a
-// block's arrays (9 KB) in the first-level cache.
+// and the radius pass stay apart: in one loop the compiler would take a formula's sin θ from the
+// point's sine and cosine, made one sincos call, which on the Windows targets is another x87
+// instruction (fsincos) than their sin (fsin). 256 samples keep a block's arrays (9 KB) in the
+// first-level cache.
 constexpr int32_t kBlockSamples = 256;
 
 struct alignas(16) SampleBlock {
@@ -40,16 +41,11 @@ struct alignas(16) SampleBlock {
 };
 
 // The radii of a block by family `kType` of `kEdition`, one loop a family and edition so that the
-// choice is made once a spiral, not once a sample. sin θ comes from the block's sines where this
-// target's sincos matches its sin.
+// choice is made once a spiral, not once a sample.
 template <int32_t kType, Edition kEdition>
 void FillRadii(const DureduParams& params, SampleBlock* block) {
   for (int32_t j = 0; j < kBlockSamples; ++j) {
-    const float theta = block->angles[j];
-    const double sine = block->sines[j];
-    block->radii[j] = RadiusOf(kEdition, kType, theta, params.a, params.b, params.c, [=] {
-      return kSincosSharesSinAndCos ? sine : std::sin(static_cast<double>(theta));
-    });
+    block->radii[j] = CurveRadius(kType, block->angles[j], params.a, params.b, params.c, kEdition);
   }
 }
 
@@ -58,8 +54,7 @@ using RadiusPass = void (*)(const DureduParams&, SampleBlock*);
 template <Edition kEdition, int32_t... kTypes>
 RadiusPass RadiusPassOf(int32_t type, std::integer_sequence<int32_t, kTypes...>) {
   static constexpr RadiusPass kPasses[] = {&FillRadii<kTypes, kEdition>...};
-  // Types outside 0..11 take the Special8 formula, as CurveRadius's selection does.
-  return kPasses[type >= 0 && type < kCurveTypeCount ? type : CurveType::Special8];
+  return kPasses[FormulaFamilyOf(type)];
 }
 
 // 1 for an infinity or a NaN (all exponent bits set), 0 for a finite value: an integer test that
@@ -106,18 +101,12 @@ bool SampleBlockInto(const DureduParams& params, RadiusPass radii, int32_t first
   // that no arithmetic raises a flag the set's own samples do not: the angles beyond the spiral's
   // end reach radii that overflow or divide by zero.
   for (int32_t j = 0; j < kBlockSamples; ++j) {
-    block->angles[j] = SampleAngleOf(first + j, params.divisions);
+    block->angles[j] = SampleAngle(first + j, params.divisions);
   }
   for (int32_t j = 0; j < count; ++j) {
     const double theta = block->angles[j];
-#if defined(__GLIBC__)
-    // The call the compiler makes of the two anyway, here writing into the block's arrays, where
-    // its own goes through two temporaries on the stack and copies them.
-    sincos(theta, &block->sines[j], &block->cosines[j]);
-#else
     block->cosines[j] = std::cos(theta);
     block->sines[j] = std::sin(theta);
-#endif
   }
   for (int32_t j = count; j < kBlockSamples; ++j) {
     block->angles[j] = block->angles[count - 1];

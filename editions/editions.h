@@ -3,9 +3,11 @@
 //
 // The editions' texts, constants and binding lists live in this folder; the rest of the code reads
 // them and never spells an edition's value itself. Two differences are code and stay beside the
-// code they change: each edition's formulas and their rounding (duredu/curves.cpp) and the version
-// resource's language (plugin/version.rc). Texts the code hands out are 8-bit, null-terminated and
-// static: ASCII in English, Shift-JIS (code page 932) in Japanese. Beside this header:
+// code they change: each edition's formulas and their rounding (duredu/curve_formulas.h) and the
+// version resource's language (plugin/version.rc). Texts the code hands out are 8-bit,
+// null-terminated and static: ASCII in English, Shift-JIS (code page 932) in Japanese. Beside
+// this header:
+//   editions/curve_families.h      the one list of the curve families, which the tables follow;
 //   editions/dialog_texts.h        the dialog template's texts, for the resource script;
 //   editions/host_function_list.h  the host function names each edition binds;
 //   editions/release_texts.h       the authorship notice, product name and file descriptions;
@@ -16,9 +18,9 @@
 
 #include <cstdint>
 
-enum class Edition : int32_t { Japanese = 0, English = 1 };
+#include "editions/curve_families.h"
 
-constexpr int kCurveTypeCount = 13;
+enum class Edition : int32_t { Japanese = 0, English = 1 };
 
 struct EditionTable {
   Edition edition;
@@ -32,6 +34,15 @@ struct EditionTable {
 
 extern const EditionTable kJapaneseEdition;
 extern const EditionTable kEnglishEdition;
+
+// Whether `table` gives a list text to every family: one left out is null. Each edition's file
+// asserts it of its table, so that a family added to the list cannot go without its text.
+constexpr bool ListsEveryFamily(const EditionTable& table) {
+  for (const char* text : table.listTexts) {
+    if (text == nullptr) return false;
+  }
+  return true;
+}
 
 // The table of `edition`; any value other than Japanese gives the English table. Links both
 // tables: for code that compares the editions, not for a plug-in library.

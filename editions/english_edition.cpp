@@ -3,7 +3,7 @@
 #include "editions/host_function_list.h"
 #include "editions/release_texts.h"
 
-const EditionTable kEnglishEdition = {
+constexpr EditionTable kEnglishEdition = {
     Edition::English,
     0x3101,
     0x311,
@@ -26,3 +26,4 @@ const EditionTable kEnglishEdition = {
     },
     kEnglishHostFunctionCount,
 };
+static_assert(ListsEveryFamily(kEnglishEdition), "a family of the list has no text");

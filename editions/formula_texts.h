@@ -7,6 +7,8 @@
 // generator's order of evaluation and rounding steps are its own.
 #pragma once
 
+#include <iterator>
+
 #include "editions/editions.h"
 
 struct FormulaTexts {
@@ -16,7 +18,7 @@ struct FormulaTexts {
 
 // In CurveType order. The two editions read the same except in Special 6 to 8.
 // clang-format off
-inline constexpr FormulaTexts kFormulaTexts[kCurveTypeCount] = {
+inline constexpr FormulaTexts kFormulaTexts[] = {
     {"a·(θ + b) + c", "a·(θ + b) + c"},                    // Archimedean
     {"a·√(θ + b) + c", "a·√(θ + b) + c"},                  // Parabolic
     {"a / (θ + b) + c", "a / (θ + b) + c"},                // Hyperbolic
@@ -32,3 +34,4 @@ inline constexpr FormulaTexts kFormulaTexts[kCurveTypeCount] = {
     {"a·(θ + b·sin(c·θ))", "2·θ + 4·sin θ"},               // Special8
 };
 // clang-format on
+static_assert(std::size(kFormulaTexts) == kCurveTypeCount, "one row a family of the list");

@@ -13,7 +13,7 @@ static_assert(sizeof("渦") == 3 && "渦"[0] == '\x89' && "渦"[1] == '\x51',
               "the Japanese texts must be compiled to Shift-JIS (-fexec-charset=CP932)");
 #endif
 
-const EditionTable kJapaneseEdition = {
+constexpr EditionTable kJapaneseEdition = {
     Edition::Japanese,
     0x2400,
     0x240,
@@ -38,3 +38,4 @@ const EditionTable kJapaneseEdition = {
     },
     kJapaneseHostFunctionCount,
 };
+static_assert(ListsEveryFamily(kJapaneseEdition), "a family of the list has no text");

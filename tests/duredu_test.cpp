@@ -15,6 +15,10 @@
 #include "tests/owned_polyline.h"
 #include "tests/float_bits.h"
 
+// tools/main.sh and tools/gallery.sh count the lines of the list; the code must count as many.
+static_assert(kCurveTypeCount == PELMORA_LISTED_FAMILY_COUNT,
+              "editions/curve_families.h: one family a line, as \"  X(Name)\"");
+
 namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -127,7 +131,7 @@ TEST(CurveRadius, TypesBeyondElevenTakeTheSpecial8Formula) {
   const float theta = static_cast<float>(kQuarterTurn);
   for (Edition edition : {Edition::Japanese, Edition::English}) {
     const float special8 = CurveRadius(CurveType::Special8, theta, 1.5f, 1.2f, 1.2f, edition);
-    for (int32_t type : {13, 99, -1}) {
+    for (int32_t type : {kCurveTypeCount, 99, -1}) {
       EXPECT_EQ(CurveRadius(type, theta, 1.5f, 1.2f, 1.2f, edition), special8) << type;
     }
   }
@@ -292,7 +296,7 @@ TEST(GenerateDuredu, RefusesWhatCannotBeBuilt) {
 }
 
 // The generator against the per-sample functions, bit for bit: for every set of the table below
-// with every type (the thirteen families and types outside 0..11) in both editions, each point
+// with every type (every family of the list and types outside it) in both editions, each point
 // must be SampleAngle's angle lifted with CurveRadius's radius, x = r cos, y = rise theta,
 // z = r sin (cos and sin rounded to floats first in the English edition), with the segments
 // (k, k + 1), and a set must be refused exactly when one of those points is not finite. The counts
@@ -332,12 +336,18 @@ const SampleSet kSampleSets[] = {
     {"Logarithmic overflowing after some turns", 1.5f, 1.2f, 1.2f, 0.0f, 40, 20},
 };
 
-const int32_t kSampleTypes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 99, -1, INT32_MIN};
+// Every family of the list, then types outside it.
+std::vector<int32_t> SampleTypes() {
+  std::vector<int32_t> types(kCurveTypeCount);
+  for (int32_t type = 0; type < kCurveTypeCount; ++type) types[type] = type;
+  types.insert(types.end(), {kCurveTypeCount, 99, -1, INT32_MIN});
+  return types;
+}
 
 TEST(GenerateDuredu, EveryPointIsThePerSampleFunctionsBitForBit) {
   int refusedSets = 0, builtSets = 0;
   for (const SampleSet& set : kSampleSets) {
-    for (const int32_t type : kSampleTypes) {
+    for (const int32_t type : SampleTypes()) {
       for (const Edition edition : {Edition::Japanese, Edition::English}) {
         const DureduParams params = {type,     set.a,     set.b,         set.c,
                                      set.rise, set.turns, set.divisions, 0};

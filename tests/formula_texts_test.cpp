@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "duredu/duredu.h"
+#include "duredu/curve_formulas.h"
 #include "editions/formula_texts.h"
 
 namespace {

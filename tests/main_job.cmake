@@ -3,7 +3,8 @@
 # holds the native tree and this 64-bit tree as they are. The run must end with the given exit
 # status and print the given line; a refused option must be followed by the usage and build
 # nothing. Variables:
-#   SOURCE                  the source tree (tools/main.sh and tools/virtual-display.sh)
+#   SOURCE                  the source tree (tools/main.sh, tools/virtual-display.sh and the list
+#                           of families, editions/curve_families.h)
 #   NATIVE_TREE, WIN64_TREE the native and the 64-bit build tree
 #   ARGS                    the options, as shell words ('' for an empty text)
 #   STATUS                  the exit status the run must end with
@@ -11,8 +12,9 @@
 #   BUILD_FAILS             when true, the build step fails
 #   WORK                    a folder for the run
 file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/tools ${WORK}/build)
+file(MAKE_DIRECTORY ${WORK}/tools ${WORK}/editions ${WORK}/build)
 file(COPY ${SOURCE}/tools/main.sh ${SOURCE}/tools/virtual-display.sh DESTINATION ${WORK}/tools)
+file(COPY ${SOURCE}/editions/curve_families.h DESTINATION ${WORK}/editions)
 set(build_status 0)
 if(BUILD_FAILS)
   set(build_status 3)

@@ -1,5 +1,5 @@
 // The preview strip that the build draws for bitmap 1030: its headers and colour table as
-// LoadBitmapA reads them, and the thirteen frames as the dialog shows them, checked on the
+// LoadBitmapA reads them, and the frames, one a family, as the dialog shows them, checked on the
 // pixels of the generated file.
 #include <gtest/gtest.h>
 
@@ -7,15 +7,18 @@
 #include <cstdio>
 #include <vector>
 
+#include "editions/curve_families.h"
+
 namespace {
 
-constexpr int kWidth = 1560;
-constexpr int kHeight = 70;
+constexpr int kFrames = kCurveTypeCount;
 constexpr int kFrameWidth = 120;
-constexpr int kFrames = 13;
+constexpr int kWidth = kFrames * kFrameWidth;  // 1560 for thirteen families
+constexpr int kHeight = 70;
 constexpr size_t kFileHeaderSize = 14;
-constexpr size_t kResourceSize = 110210;
 constexpr size_t kPixelOffset = 40 + 242 * 4;
+// The header, the colour table, rows of kWidth bytes (no row fill) and two zero bytes.
+constexpr size_t kResourceSize = kPixelOffset + size_t{kWidth} * kHeight + 2;
 
 std::vector<uint8_t> ReadStripFile() {
   std::vector<uint8_t> bytes;
@@ -90,19 +93,19 @@ TEST_F(PreviewStrip, FileAndBitmapHeadersDescribeAnIndexedBottomUpStrip) {
   EXPECT_EQ(Read32(*file, 2), kFileHeaderSize + kResourceSize);
   EXPECT_EQ(Read32(*file, 10), kFileHeaderSize + kPixelOffset);
 
-  EXPECT_EQ(Read32(*dib, 0), 40u);       // biSize
-  EXPECT_EQ(Read32(*dib, 4), 1560u);     // biWidth
-  EXPECT_EQ(Read32(*dib, 8), 70u);       // biHeight, positive: bottom-up rows
-  EXPECT_EQ(Read16(*dib, 12), 1u);       // biPlanes
-  EXPECT_EQ(Read16(*dib, 14), 8u);       // biBitCount
-  EXPECT_EQ(Read32(*dib, 16), 0u);       // biCompression: BI_RGB
-  EXPECT_EQ(Read32(*dib, 20), 109202u);  // biSizeImage
-  EXPECT_EQ(Read32(*dib, 24), 2834u);    // biXPelsPerMeter: 72 dpi
-  EXPECT_EQ(Read32(*dib, 28), 2834u);    // biYPelsPerMeter
-  EXPECT_EQ(Read32(*dib, 32), 242u);     // biClrUsed
-  EXPECT_EQ(Read32(*dib, 36), 242u);     // biClrImportant
-  // 70 rows of 1560 bytes, no row fill, then the two zero bytes that biSizeImage counts.
-  EXPECT_EQ(kPixelOffset + 70 * 1560 + 2, dib->size());
+  EXPECT_EQ(Read32(*dib, 0), 40u);               // biSize
+  EXPECT_EQ(Read32(*dib, 4), uint32_t{kWidth});  // biWidth
+  EXPECT_EQ(Read32(*dib, 8), 70u);               // biHeight, positive: bottom-up rows
+  EXPECT_EQ(Read16(*dib, 12), 1u);               // biPlanes
+  EXPECT_EQ(Read16(*dib, 14), 8u);               // biBitCount
+  EXPECT_EQ(Read32(*dib, 16), 0u);               // biCompression: BI_RGB
+  EXPECT_EQ(Read32(*dib, 20), uint32_t{kWidth} * kHeight + 2);  // biSizeImage
+  EXPECT_EQ(Read32(*dib, 24), 2834u);                           // biXPelsPerMeter: 72 dpi
+  EXPECT_EQ(Read32(*dib, 28), 2834u);                           // biYPelsPerMeter
+  EXPECT_EQ(Read32(*dib, 32), 242u);                            // biClrUsed
+  EXPECT_EQ(Read32(*dib, 36), 242u);                            // biClrImportant
+  // 70 rows of kWidth bytes, no row fill, then the two zero bytes that biSizeImage counts.
+  EXPECT_EQ(kPixelOffset + 70 * size_t{kWidth} + 2, dib->size());
   EXPECT_EQ((*dib)[dib->size() - 2], 0);
   EXPECT_EQ((*dib)[dib->size() - 1], 0);
 }

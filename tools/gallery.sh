@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the README's gallery from the real DLLs' output: the stand-in host runs each family's
-# create command with the dialog's default values under Wine (the English DLL for all thirteen,
+# create command with the dialog's default values under Wine (the English DLL for every family,
 # the Japanese DLL on code page 932 for Special 6 to 8, whose formulas differ), writing OBJ files
 # into build/gallery, and the gallery tool draws them into docs/gallery-english.png and
 # docs/gallery-japanese.png; and three climbing spirals (a rise above 0) of the English DLL into
@@ -16,7 +16,8 @@ rm -rf "$work"
 mkdir -p "$work"
 english=()
 japanese=()
-for family in $(seq 0 12); do
+# editions/curve_families.h lists the families one a line.
+for family in $(seq 0 $(($(grep -c '^  X(' editions/curve_families.h) - 1))); do
   (cd build/win32/bin && ../wine-run standin-host.exe PelmoraEnglish.dll \
     --obj "$work/english-$family.obj" "family=$family" ok >/dev/null)
   english+=("$family:$work/english-$family.obj")

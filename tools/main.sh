@@ -11,7 +11,7 @@
 #                      [--b T] [--c T] [--rise T] [--turns T] [--divisions T] [--cancel]
 #
 # --arch picks the 64-bit DLL and host (x64, the default, as most modellers run today) or the
-# 32-bit ones (win32); --family picks entry K (0 to 12) of the curve list; --a, --b, --c, --rise,
+# 32-bit ones (win32); --family picks entry K (from 0) of the curve list; --a, --b, --c, --rise,
 # --turns and --divisions type text T into their field as a person would type it, whatever it is
 # (an empty T empties the field), and the dialog's rules decide what it means; --cancel presses
 # Cancel instead of OK.
@@ -41,12 +41,15 @@ fail() {
 # Any other command that fails still leaves a line naming it.
 trap 'status=$?; echo "main.sh: \"$BASH_COMMAND\" failed (exit status $status)" >&2' ERR
 
+# The curve list's last entry: editions/curve_families.h lists the families one a line.
+last_family=$(($(grep -c '^  X(' editions/curve_families.h) - 1))
+
 # What each option with a value takes, for the line that refuses it.
 option_takes() {
   case "$1" in
     --arch) echo "x64 or win32" ;;
     --edition) echo "english or japanese" ;;
-    --family) echo "a whole number from 0 to 12" ;;
+    --family) echo "a whole number from 0 to $last_family" ;;
     --rise) echo "the text to type into the dialog's field between \"y=\" and \"θ\"" ;;
     --turns) echo "the text to type into the dialog's Turns field" ;;
     --divisions) echo "the text to type into the dialog's Division field" ;;
@@ -76,8 +79,10 @@ while [ $# -gt 0 ]; do
           edition=$value
           ;;
         --family)
-          # Digits only, at most 12 once leading zeros are dropped (10# reads 08 as eight).
-          if ! [[ "$value" =~ ^[0-9]+$ ]] || [ ${#value} -gt 9 ] || [ $((10#$value)) -gt 12 ]; then
+          # Digits only, at most the last entry once leading zeros are dropped (10# reads 08 as
+          # eight).
+          if ! [[ "$value" =~ ^[0-9]+$ ]] || [ ${#value} -gt 9 ] ||
+            [ $((10#$value)) -gt $last_family ]; then
             refuse_option "--family takes $(option_takes --family), not '$value'"
           fi
           family=$((10#$value))

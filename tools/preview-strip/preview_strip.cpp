@@ -1,6 +1,6 @@
-// Draws the dialog's preview strip: thirteen 120 x 70 pictures, one per curve family in list
-// order, each a clockwise polar plot with its formula label, written as the 8-bit indexed
-// device-independent bitmap that becomes bitmap resource 1030, and as a PNG for people.
+// Draws the dialog's preview strip: 120 x 70 pictures, one per curve family in list order, each a
+// clockwise polar plot with its formula label, written as the 8-bit indexed device-independent
+// bitmap that becomes bitmap resource 1030, and as a PNG for people.
 // Usage: preview-strip FONT.ttf OUTPUT.bmp OUTPUT.png
 #include <cairo-ft.h>
 #include <cairo.h>
@@ -10,11 +10,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "dialog/dialog_resources.h"
-#include "editions/editions.h"
+#include "editions/curve_families.h"
 
 namespace {
 
@@ -85,10 +86,10 @@ double Special8(double t, double a, double b, double c) { return a * (t + b * st
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The thirteen frames in CurveType order: {family, a, b, c, θ from, θ to, centre x, centre y,
+// The frames in CurveType order: {family, a, b, c, θ from, θ to, centre x, centre y,
 // stroke}, then each label line {text, x, baseline}. The curves with θ in a denominator start far
 // outside the frame, so that their tails come in across its edge.
-const Frame kFrames[kFrameCount] = {
+const Frame kFrames[] = {
     {{Archimedean, 1.24, 0, 0, 0.5, 8 * kPi, 40, 36, 2.5}, {{"r = a(θ+b)+c", 30, 64}}},
     {{Parabolic, 5.4, 0, 0, 0.02, 8 * kPi, 39, 36, 2.5}, {{"r = a√(θ+b)+c", 20, 64}}},
     {{Hyperbolic, 43, 0, 0, 0.3, 6 * kPi, 23, 22, 1.0}, {{"r = a/(θ+b)+c", 32, 47}}},
@@ -105,6 +106,7 @@ const Frame kFrames[kFrameCount] = {
      {{"r = aθ(sin(θ+b)", 11, 39}, {"+cos(b+θ)+c)", 32, 64}}},
     {{Special8, 1.43, 1.8, 3, 0, 6 * kPi, 37, 35, 2.5}, {{"r = a(θ+bsin(cθ))", 8, 63}}},
 };
+static_assert(std::size(kFrames) == kFrameCount, "one frame a family of the list");
 
 struct Rgb {
   int red, green, blue;
