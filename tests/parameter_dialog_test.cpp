@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -58,15 +59,18 @@ std::string AnsiText(const char* utf8) {
 }
 
 // The curve list in CurveType order, per edition, and the default field texts.
-const char* const kEnglishListTexts[kCurveTypeCount] = {
+const char* const kEnglishListTexts[] = {
     "Archimedean Duredu", "Parabolic Duredu", "Hyperbolic Duredu", "Lituus",
     "Logarithmic Duredu", "Special 1",        "Special 2",         "Special 3",
     "Special 4",          "Special 5",        "Special 6",         "Special 7",
     "Special 8"};
-const char* const kJapaneseListTexts[kCurveTypeCount] = {
+const char* const kJapaneseListTexts[] = {
     "アルキメデス螺旋", "放物螺旋",    "双曲螺旋",    "リチュース",  "対数螺旋",
     "オリジナル1",      "オリジナル2", "オリジナル3", "オリジナル4", "オリジナル5",
     "オリジナル6",      "オリジナル7", "オリジナル8"};
+static_assert(std::size(kEnglishListTexts) == kCurveTypeCount &&
+                  std::size(kJapaneseListTexts) == kCurveTypeCount,
+              "one expected text a family of the list");
 
 std::vector<std::string> ExpectedListTexts() {
   std::vector<std::string> texts;

@@ -1,6 +1,7 @@
 // Bitmap 1030 in the plug-in DLLs: each edition's module carries the generated preview strip, byte
 // for byte, as the only bitmap under the Japanese language identifier, and LoadBitmapA makes a
-// 1560 x 70 bitmap of it, as the dialog's painting does.
+// bitmap of one 120 x 70 frame a family of it (1560 x 70 for thirteen), as the dialog's painting
+// does.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -14,11 +15,15 @@
 #include <vector>
 
 #include "dialog/dialog_resources.h"
+#include "editions/curve_families.h"
 
 namespace {
 
 constexpr WORD kJapaneseLanguage = MAKELANGID(LANG_JAPANESE, SUBLANG_JAPANESE_JAPAN);
 constexpr size_t kFileHeaderSize = 14;
+constexpr int kStripWidth = kCurveTypeCount * kPreviewFrameWidth;
+// The bitmap's header, its 242 colours, rows of kStripWidth bytes and two zero bytes.
+constexpr size_t kResourceSize = 40 + 242 * 4 + size_t{kStripWidth} * kPreviewFrameHeight + 2;
 
 std::vector<std::string> PluginModules() {
   std::vector<std::string> names;
@@ -70,7 +75,7 @@ class PreviewStripResource : public ::testing::TestWithParam<std::string> {
 
 TEST_P(PreviewStripResource, HoldsTheGeneratedStripUnderTheJapaneseLanguage) {
   const std::vector<unsigned char> file = ReadGeneratedStrip();
-  ASSERT_EQ(file.size(), kFileHeaderSize + 110210) << PELMORA_PREVIEW_STRIP_BMP;
+  ASSERT_EQ(file.size(), kFileHeaderSize + kResourceSize) << PELMORA_PREVIEW_STRIP_BMP;
 
   HRSRC found =
       FindResourceExA(module, RT_BITMAP, MAKEINTRESOURCEA(kPreviewStripId), kJapaneseLanguage);
@@ -80,7 +85,7 @@ TEST_P(PreviewStripResource, HoldsTheGeneratedStripUnderTheJapaneseLanguage) {
   ASSERT_NE(loaded, nullptr);
   const unsigned char* bytes = static_cast<const unsigned char*>(LockResource(loaded));
   ASSERT_NE(bytes, nullptr);
-  ASSERT_EQ(size, 110210u);
+  ASSERT_EQ(size, kResourceSize);
   EXPECT_TRUE(std::equal(bytes, bytes + size, file.begin() + kFileHeaderSize))
       << "resource 1030 differs from " << PELMORA_PREVIEW_STRIP_BMP;
 
@@ -95,8 +100,8 @@ TEST_P(PreviewStripResource, LoadsAsTheDialogLoadsIt) {
   ASSERT_NE(strip, nullptr) << "error " << GetLastError();
   BITMAP info = {};
   EXPECT_EQ(GetObjectA(strip, sizeof info, &info), static_cast<int>(sizeof info));
-  EXPECT_EQ(info.bmWidth, 1560);
-  EXPECT_EQ(info.bmHeight, 70);
+  EXPECT_EQ(info.bmWidth, kStripWidth);
+  EXPECT_EQ(info.bmHeight, kPreviewFrameHeight);
   EXPECT_NE(DeleteObject(strip), 0);
 }
 
