@@ -27,9 +27,9 @@ int64_t CountPoints(const DureduParams& params) {
 // samples in flight; in passes the math calls of a block follow each other, and the passes of
 // plain arithmetic are loops the compiler does two or four samples at a time. The sincos pass
 // and the radius pass stay apart: in one loop the compiler would take a formula's sin θ from the
-// point's sine and cosine, made one sincos call, which on the Windows targets is another x87
-// instruction (fsincos) than their sin (fsin). 256 samples keep a block's arrays (9 KB) in the
-// first-level cache.
+// one sincos call it makes of the point's sine and cosine, on the Windows targets the x87 fsincos
+// in place of the fsin of their sin. 256 samples keep a block's arrays (9 KB) in the first-level
+// cache.
 constexpr int32_t kBlockSamples = 256;
 
 struct alignas(16) SampleBlock {
