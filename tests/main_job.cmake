@@ -10,11 +10,20 @@
 #   STATUS                  the exit status the run must end with
 #   LINE                    a line the run must print, on its output or its errors
 #   BUILD_FAILS             when true, the build step fails
+#   PROBE                   yes or no: the answer of the folder's tools/probe-32bit.sh, whether the
+#                           machine runs 32-bit programs; empty: the source tree's probe asks it
 #   WORK                    a folder for the run
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/tools ${WORK}/editions ${WORK}/build)
-file(COPY ${SOURCE}/tools/main.sh ${SOURCE}/tools/virtual-display.sh DESTINATION ${WORK}/tools)
+file(COPY ${SOURCE}/tools/main.sh ${SOURCE}/tools/virtual-display.sh
+          ${SOURCE}/tools/probe-32bit.sh DESTINATION ${WORK}/tools)
 file(COPY ${SOURCE}/editions/curve_families.h DESTINATION ${WORK}/editions)
+if(PROBE STREQUAL "yes")
+  file(WRITE ${WORK}/tools/probe-32bit.sh "echo '32-bit programs: yes: as this test says'\n")
+elseif(PROBE STREQUAL "no")
+  file(WRITE ${WORK}/tools/probe-32bit.sh
+       "echo '32-bit programs: no: no 32-bit programs, as this test says'\nexit 3\n")
+endif()
 set(build_status 0)
 if(BUILD_FAILS)
   set(build_status 3)
@@ -35,8 +44,13 @@ if(at LESS 0)
   message(FATAL_ERROR "main.sh ${ARGS} did not say '${LINE}'\n${said}")
 endif()
 if(STATUS EQUAL 2)
-  # A refused option: its line first, then the usage, and nothing built or run.
-  if(NOT errors MATCHES "^main\\.sh: [^\n]*\nusage:\n  bash tools/main\\.sh \\[--arch")
+  # A refused option: its line first, then the usage, and nothing built or run; a machine that
+  # cannot run the 32-bit host: one line alone.
+  if(PROBE STREQUAL "no")
+    if(NOT errors MATCHES "^main\\.sh: [^\n]*\n$")
+      message(FATAL_ERROR "main.sh ${ARGS}: not one line alone\n${said}")
+    endif()
+  elseif(NOT errors MATCHES "^main\\.sh: [^\n]*\nusage:\n  bash tools/main\\.sh \\[--arch")
     message(FATAL_ERROR "main.sh ${ARGS}: not one line, then the usage\n${said}")
   endif()
   if(EXISTS ${WORK}/release-ran OR EXISTS ${WORK}/out OR NOT output STREQUAL "")

@@ -2,12 +2,15 @@
 # folder Pelmora-<version> holding exactly the four DLLs and the three texts, the texts are UTF-8
 # with a byte-order mark and CR LF line ends, the DLLs carry their version resource and no debug
 # information, and each DLL taken from the ZIP runs one create command with the dialog's initial
-# values in the stand-in host of its architecture: the 65-vertex spiral. Variables:
+# values in the stand-in host of its architecture: the 65-vertex spiral. The DLLs of one
+# architecture run per test, so that a machine that cannot run 32-bit programs reports the Win32
+# half skipped and still checks the rest. Variables:
 #   ZIP                     the release ZIP; its checksum file is ZIP.sha256
 #   SOURCE                  the source tree (the LICENSE the ZIP's copy is made from)
 #   WORK                    a folder for the unpacked files and the runs
+#   RUN                     the architecture whose DLLs run: Win32 or x64
 #   WINE_RUN32, HOST32      a wine-run that runs 32-bit programs, and the 32-bit standin-host.exe
-#   WIN64_TREE              the 64-bit tree; its DLLs run where it has a bin/standin-host.exe
+#   WIN64_TREE              the 64-bit tree, whose wine-run and bin/standin-host.exe run the x64 DLLs
 #   CHECKER                 the native files checker (standin_host_files_test)
 #   VERSION_CHECKER         the native version resource reader (version_resource_file_test)
 if(NOT EXISTS ${ZIP} OR NOT EXISTS ${ZIP}.sha256)
@@ -135,12 +138,13 @@ if(NOT versions EQUAL 0)
   message(FATAL_ERROR "the version resources of the ZIP's DLLs do not check out")
 endif()
 
-# One create command of each DLL from the ZIP, in the host of its architecture.
-set(runs "Win32|${WINE_RUN32}|${HOST32}")
-if(EXISTS ${WIN64_TREE}/bin/standin-host.exe)
-  list(APPEND runs "x64|${WIN64_TREE}/wine-run|${WIN64_TREE}/bin/standin-host.exe")
+# One create command of each DLL of RUN from the ZIP, in the host of its architecture.
+if(RUN STREQUAL "Win32")
+  set(runs "Win32|${WINE_RUN32}|${HOST32}")
+elseif(RUN STREQUAL "x64")
+  set(runs "x64|${WIN64_TREE}/wine-run|${WIN64_TREE}/bin/standin-host.exe")
 else()
-  message(WARNING "${WIN64_TREE} has no standin-host.exe: the x64 DLLs are not run")
+  message(FATAL_ERROR "RUN is '${RUN}', not Win32 or x64")
 endif()
 foreach(run IN LISTS runs)
   string(REPLACE "|" ";" run "${run}")

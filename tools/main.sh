@@ -16,7 +16,8 @@
 # (an empty T empties the field), and the dialog's rules decide what it means; --cancel presses
 # Cancel instead of OK.
 #
-# The options are checked before anything is built: a wrong one ends the job with exit status 2.
+# The options are checked before anything is built: a wrong one ends the job with exit status 2,
+# and so does --arch win32 on a machine that cannot run 32-bit programs.
 # A run that fails says what failed and ends with 1: an OK the dialog refused (the warning beep),
 # an OK that did nothing (a field left empty), a host or a tool that failed.
 set -euo pipefail
@@ -112,6 +113,17 @@ case "$arch" in
   x64) tree=build/win64 ;;
   win32) tree=build/win32 ;;
 esac
+# The 32-bit host runs only where the machine runs 32-bit programs; elsewhere nothing is built.
+if [ "$arch" = win32 ]; then
+  probe_status=0
+  found=$(bash tools/probe-32bit.sh) || probe_status=$?
+  if [ $probe_status -eq 3 ]; then
+    echo "main.sh: this machine cannot run 32-bit programs (${found#32-bit programs: no: }), so" \
+      "not --arch win32; the 32-bit DLLs are built with the rest (build/win32/bin and the" \
+      "release ZIP) for use on Windows" >&2
+    exit 2
+  fi
+fi
 
 # The packages, the four DLLs and the release ZIP.
 bash tools/release.sh || fail "building the DLLs and the release failed (its messages are above)"

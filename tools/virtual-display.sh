@@ -1,5 +1,6 @@
 # Sourced: starts a virtual X display for Windows programs under Wine, unless one is set, and
-# stops it when the sourcing shell exits.
+# stops it when the sourcing shell exits. A display that does not start ends the sourcing with
+# status 1 and a line saying so.
 if [ -z "${DISPLAY:-}" ]; then
   # Displays are picked one shell at a time, so that two test runs started together (the two
   # Windows trees, or another clone's) never take the same number.
@@ -17,4 +18,9 @@ if [ -z "${DISPLAY:-}" ]; then
     sleep 0.1
   done
   exec {pelmora_display_lock}>&-
+  if [ ! -e "/tmp/.X11-unix/X${number}" ]; then
+    echo "virtual-display.sh: the virtual display :${number} did not start (Xvfb made no socket" \
+      "in 5 s)" >&2
+    return 1
+  fi
 fi
