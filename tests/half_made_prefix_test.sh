@@ -18,9 +18,11 @@ fail() {
 wineserver -k >/dev/null 2>&1
 rm -rf "$prefix" "$prefix.log"
 work=$(dirname "$prefix")
-# In a session of its own, so that the whole of it, wineboot and all, can be killed at once.
-setsid "$wine_run" cmd.exe /c exit 0 </dev/null >"$work/first.txt" 2>&1 &
+# In a process group of its own, so that the whole of it, wineboot and all, can be killed at once.
+set -m
+"$wine_run" cmd.exe /c exit 0 </dev/null >"$work/first.txt" 2>&1 &
 first=$!
+set +m
 for _ in $(seq 1200); do
   [ -d "$prefix/drive_c" ] && break
   if ! kill -0 $first 2>/dev/null; then
@@ -31,8 +33,11 @@ for _ in $(seq 1200); do
   sleep 0.1
 done
 [ -d "$prefix/drive_c" ] || fail "wineboot made no drive_c in 120 s"
-kill -KILL -- -$first
-wait $first 2>/dev/null
+# (The shell's own notice of the killed job is not wanted.)
+{
+  kill -KILL -- -$first
+  wait $first
+} 2>/dev/null
 # The server the killed wineboot had started.
 wineserver -k >/dev/null 2>&1
 sleep 1

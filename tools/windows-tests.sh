@@ -43,6 +43,12 @@ run_tree() {
 }
 
 trees=("$@")
+for tree in "${trees[@]}"; do
+  if [ ! -f "$tree/CTestTestfile.cmake" ]; then
+    echo "windows-tests.sh: $tree is no build tree with tests (tools/build.sh makes them)"
+    exit 1
+  fi
+done
 pids=()
 for tree in "${trees[@]}"; do
   run_tree "$tree" &
