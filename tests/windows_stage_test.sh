@@ -22,17 +22,22 @@ tests_in_state() {
   sed -n "s/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) \.* *\**$2 .*/\1/p" "$1" | sort | tr '\n' ' '
 }
 
-# name | probe answer | the test more (tree:name) | exit status | skipped | failed
+# name | probe answer | the test more (tree:name) | exit status | skipped | failed | tests ended
+# (the 64-bit tree has cross_arch, scripted_test, unit_test and reads_files, the 32-bit one all
+# but cross_arch). In session_fails the stand-in wineboot fails: the 64-bit tree runs no test.
+skipping="cross_arch scripted_test unit_test "
 cases=(
-  "cannot_all_pass|no||0|cross_arch scripted_test unit_test |"
-  "cannot_native_fails|no|win32:fails_native|1|cross_arch scripted_test unit_test |fails_native "
-  "cannot_64bit_fails|no|win64:fails_64bit|1|cross_arch scripted_test unit_test |fails_64bit "
-  "can_all_pass|yes||0||"
-  "can_32bit_fails|yes|win64:fails_32bit|1||fails_32bit "
-  "can_nothing_skipped|yes|win32:prints_skip_line|1|prints_skip_line |"
+  "cannot_all_pass|no||0|$skipping||7"
+  "cannot_native_fails|no|win32:fails_native|1|$skipping|fails_native |8"
+  "cannot_64bit_fails|no|win64:fails_64bit|1|$skipping|fails_64bit |8"
+  "can_all_pass|yes||0|||7"
+  "can_32bit_fails|yes|win64:fails_32bit|1||fails_32bit |8"
+  "can_nothing_skipped|yes|win32:prints_skip_line|1|prints_skip_line ||8"
+  "session_fails|no||1|scripted_test unit_test ||3"
 )
 for entry in "${cases[@]}"; do
-  IFS='|' read -r case_name answer extra expected_status expected_skipped expected_failed <<<"$entry"
+  IFS='|' read -r case_name answer extra expected_status expected_skipped expected_failed \
+    expected_count <<<"$entry"
   dir="$work/$case_name"
   rm -rf "$dir"
   mkdir -p "$dir/tools" "$dir/fake" "$dir/build"
@@ -50,6 +55,10 @@ for entry in "${cases[@]}"; do
 #!/bin/sh
 case "$1" in
   wineboot.exe)
+    if [ -e "${WINEPREFIX%/build/*}/wineboot-fails" ]; then
+      echo "wineboot: nothing works here, as this test says"
+      exit 1
+    fi
     mkdir -p "$WINEPREFIX/drive_c/windows/Fonts" "$WINEPREFIX/drive_c/windows/syswow64" &&
       touch "$WINEPREFIX/system.reg" "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ;;
   fails.exe) exit 1 ;;
@@ -57,6 +66,7 @@ case "$1" in
 esac
 LOADER
   chmod +x "$dir/fake/wineserver" "$dir/fake/loader"
+  [ $case_name = session_fails ] && touch "$dir/wineboot-fails"
   for arch in win32 x64; do
     tree=win64
     [ $arch = win32 ] && tree=win32
@@ -90,14 +100,10 @@ LOADER
   ran=$(grep -c 'Test *#[0-9]*: ' "$dir/stage.txt")
   counted=$(($(wc -w <<<"$skipped $failed $passed")))
   [ "$ran" -eq "$counted" ] || fail "$ran tests ended, $counted of them as skipped, failed or passed"
-  # cross_arch, scripted_test, unit_test and reads_files in the 64-bit tree; all but cross_arch in
-  # the 32-bit one; and the test more.
-  expected_count=7
-  [ -n "$extra" ] && expected_count=8
-  [ "$ran" -eq $expected_count ] || fail "$ran tests ended, not $expected_count"
-  case "$passed" in
-    *reads_files*reads_files*) ;;
-    *) fail "the tests that read files did not pass in both trees: passed '$passed'" ;;
+  [ "$ran" -eq "$expected_count" ] || fail "$ran tests ended, not $expected_count"
+  case "$case_name:$passed" in
+    session_fails:reads_files\ | *reads_files*reads_files*) ;;
+    *) fail "the tests that read files did not pass in each tree that ran: passed '$passed'" ;;
   esac
 
   top=$(cat "$dir/top.txt")
@@ -121,6 +127,16 @@ LOADER
   if [ "$case_name" = can_nothing_skipped ]; then
     [[ "$last" == "windows-tests.sh: 1 tests reported skipped, on a machine whose probe says "* ]] ||
       fail "the last line, '$last', does not refuse the skipped test"
+  elif [ $case_name = session_fails ]; then
+    # The failing command's own output, the line naming it, and the stage's lines.
+    session="wine-session.sh: the Wine session of $dir/build/win64 did not start:"
+    session="$session \"$dir/build/win64/wine-run cmd.exe /c exit 0\" ended with 1 (its output"
+    for line in "wineboot: nothing works here, as this test says" \
+      "$session is above)" \
+      "windows-tests.sh: build/win64: its Wine session did not start, so none of its tests ran" \
+      "windows-tests.sh: the Windows tests failed in build/win64 (their output is above)"; do
+      grep -qxF "$line" "$dir/stage.txt" || fail "the stage did not say '$line'"
+    done
   elif [ -n "$extra" ]; then
     tree=build/${extra%%:*}
     grep -qx "windows-tests.sh: $tree: CTest reports failed tests (listed above)" "$dir/stage.txt" &&
