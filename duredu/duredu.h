@@ -71,3 +71,23 @@ int GenerateDuredu(const DureduParams& params, Edition edition, DureduPolyline* 
 // Evaluates every sample as the generator does, without keeping any: the verdict alone, for a
 // caller that needs no points (the dialog generates at OK and keeps the points it inserts).
 int CheckDureduParams(const DureduParams& params, Edition edition);
+
+// Why GenerateDuredu refuses a set, checked in this order.
+enum class DureduRefusal : int32_t {
+  None,            // it builds the set
+  DivisionsZero,   // divisions is 0
+  TooManySamples,  // turns * divisions is more than kMaxSamples
+  PointNotFinite,  // a sample has a coordinate that is an infinity or not a number
+};
+
+struct DureduVerdict {
+  DureduRefusal refusal = DureduRefusal::None;
+  int64_t samples = 0;     // n = turns * divisions, in 64 bits
+  int64_t pointCount = 0;  // the points it builds (n + 1, none for a negative n); 0 when refused
+                           // before sampling
+  int32_t sample = -1;     // PointNotFinite: the index k of the first such sample; else -1
+};
+
+// What GenerateDuredu would do with `params`, and why it would refuse them: evaluates the samples
+// as CheckDureduParams does, for a caller that reports the cause to a person.
+DureduVerdict JudgeDureduParams(const DureduParams& params, Edition edition);

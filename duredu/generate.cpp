@@ -136,12 +136,22 @@ bool SampleBlockInto(const DureduParams& params, RadiusPass radii, int32_t first
   return notFinite == 0;
 }
 
+// The index of the first of the block's `count` samples with a coordinate that is not finite.
+int32_t FirstNotFinite(const SampleBlock& block, int32_t count) {
+  int32_t j = 0;
+  while (j < count && !(NotFinite(block.xs[j]) | NotFinite(block.ys[j]) | NotFinite(block.zs[j]))) {
+    ++j;
+  }
+  return j;
+}
+
 // Samples the `pointCount` points of `params` block by block into `points` and writes the
-// pointCount - 1 segments (k, k + 1) into `segments`; with both null it only checks. Returns 1
-// when every point is finite, 0 at the first block that holds one that is not.
+// pointCount - 1 segments (k, k + 1) into `segments`; with both null it only checks. Returns -1
+// when every point is finite, else the index of the first sample that is not, at the first block
+// that holds one.
 template <Edition kEdition>
-int SampleSpiral(const DureduParams& params, int32_t pointCount, DureduPoint* points,
-                 DureduSegment* segments) {
+int32_t SampleSpiral(const DureduParams& params, int32_t pointCount, DureduPoint* points,
+                     DureduSegment* segments) {
   const RadiusPass radii = RadiusPassOf<kEdition>(
       params.curveType, std::make_integer_sequence<int32_t, kCurveTypeCount>());
   SampleBlock block;
@@ -149,7 +159,9 @@ int SampleSpiral(const DureduParams& params, int32_t pointCount, DureduPoint* po
   for (int32_t first = 0; first < pointCount; first += kBlockSamples) {
     const int32_t count = pointCount - first < kBlockSamples ? pointCount - first : kBlockSamples;
     DureduPoint* out = points ? points + first : scratch;
-    if (!SampleBlockInto<kEdition>(params, radii, first, count, &block, out)) return 0;
+    if (!SampleBlockInto<kEdition>(params, radii, first, count, &block, out)) {
+      return first + FirstNotFinite(block, count);
+    }
     if (segments) {
       // A block with points after it has all its kBlockSamples segments, a loop of fixed length
       // that the compiler does several segments at a time; the last block one fewer than points.
@@ -163,11 +175,11 @@ int SampleSpiral(const DureduParams& params, int32_t pointCount, DureduPoint* po
       }
     }
   }
-  return 1;
+  return -1;
 }
 
-int SampleSpiral(const DureduParams& params, Edition edition, int32_t pointCount,
-                 DureduPoint* points, DureduSegment* segments) {
+int32_t SampleSpiral(const DureduParams& params, Edition edition, int32_t pointCount,
+                     DureduPoint* points, DureduSegment* segments) {
   return edition == Edition::Japanese
              ? SampleSpiral<Edition::Japanese>(params, pointCount, points, segments)
              : SampleSpiral<Edition::English>(params, pointCount, points, segments);
@@ -175,10 +187,26 @@ int SampleSpiral(const DureduParams& params, Edition edition, int32_t pointCount
 
 }  // namespace
 
+DureduVerdict JudgeDureduParams(const DureduParams& params, Edition edition) {
+  DureduVerdict verdict;
+  verdict.samples = static_cast<int64_t>(params.turns) * params.divisions;
+  if (params.divisions == 0) {
+    verdict.refusal = DureduRefusal::DivisionsZero;
+  } else if (verdict.samples > kMaxSamples) {
+    verdict.refusal = DureduRefusal::TooManySamples;
+  } else {
+    const int64_t points = CountPoints(params);
+    verdict.pointCount = points;
+    verdict.sample = SampleSpiral(params, edition, static_cast<int32_t>(points), nullptr, nullptr);
+    if (verdict.sample >= 0) verdict.refusal = DureduRefusal::PointNotFinite;
+  }
+  return verdict;
+}
+
 int CheckDureduParams(const DureduParams& params, Edition edition) {
   const int64_t points = CountPoints(params);
   if (points < 0) return 0;
-  return SampleSpiral(params, edition, static_cast<int32_t>(points), nullptr, nullptr);
+  return SampleSpiral(params, edition, static_cast<int32_t>(points), nullptr, nullptr) < 0;
 }
 
 int GenerateDuredu(const DureduParams& params, Edition edition, DureduPolyline* polyline) {
@@ -189,8 +217,8 @@ int GenerateDuredu(const DureduParams& params, Edition edition, DureduPolyline* 
   if (!SizeDureduPolyline(polyline, static_cast<size_t>(points), static_cast<size_t>(segments))) {
     return 0;
   }
-  if (!SampleSpiral(params, edition, static_cast<int32_t>(points), polyline->points,
-                    polyline->segments)) {
+  if (SampleSpiral(params, edition, static_cast<int32_t>(points), polyline->points,
+                   polyline->segments) >= 0) {
     // A refused set hands its memory back rather than leave a large buffer behind.
     FreeDureduPolyline(polyline);
     return 0;

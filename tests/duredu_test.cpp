@@ -260,19 +260,26 @@ TEST(GenerateDuredu, RefusesWhatCannotBeBuilt) {
     float b;
     float rise;
     int32_t turns, divisions;
+    DureduRefusal refusal;  // the cause JudgeDureduParams names
   };
+  constexpr DureduRefusal kZero = DureduRefusal::DivisionsZero;
+  constexpr DureduRefusal kMany = DureduRefusal::TooManySamples;
+  constexpr DureduRefusal kNotFinite = DureduRefusal::PointNotFinite;
   const Case cases[] = {
-      {"divisions 0", CurveType::Archimedean, 1.2f, 0.0f, 4, 0},
-      {"divisions 0 and turns 0", CurveType::Archimedean, 1.2f, 0.0f, 0, 0},
-      {"one sample past the bound", CurveType::Archimedean, 1.2f, 0.0f, kMaxSamples + 1, 1},
-      {"a product that overflows 32 bits to 0", CurveType::Archimedean, 1.2f, 0.0f, 65536, 65536},
+      {"divisions 0", CurveType::Archimedean, 1.2f, 0.0f, 4, 0, kZero},
+      {"divisions 0 and turns 0", CurveType::Archimedean, 1.2f, 0.0f, 0, 0, kZero},
+      {"one sample past the bound", CurveType::Archimedean, 1.2f, 0.0f, kMaxSamples + 1, 1, kMany},
+      {"a product that overflows 32 bits to 0", CurveType::Archimedean, 1.2f, 0.0f, 65536, 65536,
+       kMany},
       {"a product that overflows 32 bits to a small count", CurveType::Archimedean, 1.2f, 0.0f,
-       65537, 65536},
-      {"the largest counts", CurveType::Archimedean, 1.2f, 0.0f, INT32_MAX, INT32_MAX},
-      {"a square root of a negative theta + b", CurveType::Parabolic, -5.0f, 0.0f, 4, 16},
-      {"ln(0) at theta 0", CurveType::Special4, 0.0f, 0.0f, 4, 16},
-      {"an infinite rise", CurveType::Archimedean, 1.2f, kInfinity, 4, 16},
-      {"an infinite rise with only the point at 0", CurveType::Archimedean, 1.2f, kInfinity, 0, 16},
+       65537, 65536, kMany},
+      {"the largest counts", CurveType::Archimedean, 1.2f, 0.0f, INT32_MAX, INT32_MAX, kMany},
+      {"a square root of a negative theta + b", CurveType::Parabolic, -5.0f, 0.0f, 4, 16,
+       kNotFinite},
+      {"ln(0) at theta 0", CurveType::Special4, 0.0f, 0.0f, 4, 16, kNotFinite},
+      {"an infinite rise", CurveType::Archimedean, 1.2f, kInfinity, 4, 16, kNotFinite},
+      {"an infinite rise with only the point at 0", CurveType::Archimedean, 1.2f, kInfinity, 0, 16,
+       kNotFinite},
   };
   for (const Case& c : cases) {
     DureduParams params = kInitialDureduParams;
@@ -286,6 +293,11 @@ TEST(GenerateDuredu, RefusesWhatCannotBeBuilt) {
       ASSERT_TRUE(SizeDureduPolyline(&polyline, 1, 0));
       polyline.points[0] = {1, 2, 3};
       EXPECT_EQ(CheckDureduParams(params, edition), 0) << c.what;
+      const DureduVerdict verdict = JudgeDureduParams(params, edition);
+      EXPECT_EQ(verdict.refusal, c.refusal) << c.what;
+      EXPECT_EQ(verdict.samples, int64_t{c.turns} * c.divisions) << c.what;
+      // The points of these sets fail at theta 0 already.
+      EXPECT_EQ(verdict.sample, c.refusal == kNotFinite ? 0 : -1) << c.what;
       EXPECT_EQ(GenerateDuredu(params, edition, &polyline), 0) << c.what;
       EXPECT_EQ(polyline.points, nullptr) << c.what;
       EXPECT_EQ(polyline.pointCount, 0u) << c.what;
@@ -365,6 +377,15 @@ TEST(GenerateDuredu, EveryPointIsThePerSampleFunctionsBitForBit) {
         OwnedPolyline polyline;
         const int built = GenerateDuredu(params, edition, &polyline);
         EXPECT_EQ(CheckDureduParams(params, edition), built) << where;
+        const DureduVerdict verdict = JudgeDureduParams(params, edition);
+        if (set.divisions != 0) {
+          // The cause of a refusal is the first point that is not finite, found in any block.
+          EXPECT_EQ(verdict.refusal, finite ? DureduRefusal::None : DureduRefusal::PointNotFinite)
+              << where;
+          EXPECT_EQ(verdict.sample, finite ? -1 : static_cast<int32_t>(expected.size()) - 1)
+              << where;
+          EXPECT_EQ(verdict.pointCount, pointCount) << where;
+        }
         if (!finite) {
           ++refusedSets;
           EXPECT_EQ(built, 0) << where << ": a point is not finite";
