@@ -16,42 +16,49 @@
 #include <vector>
 
 enum class DialogActionKind : int32_t {
-  SetText,      // replace the text of `control` at once (WM_SETTEXT), as a paste would
-  TypeText,     // give `control` the focus (its text selected, as the dialog does when tabbing
-                // there) and type the bytes of `text` one by one into it; for the curve list,
-                // into its text field
-  ChooseEntry,  // pick entry `value` of the curve list with the keyboard: focus to the list,
-                // then the arrow keys, one press at a time, until it is selected
-  PressKey,     // press and release virtual key `value` (VK_RETURN, VK_ESCAPE, VK_TAB, VK_DOWN,
-                // ...) where the focus is
-  Click,        // click button `control` with the left mouse button, at its centre
-  CloseBox,     // click the close box of the dialog's caption
-  Observe,      // record a DialogObservation of the dialog as it is now
+  SetText,         // replace the text of `control` at once (WM_SETTEXT), as a paste would
+  TypeText,        // give `control` the focus (its text selected, as the dialog does when tabbing
+                   // there) and type the bytes of `text` one by one into it; for the curve list,
+                   // into its text field
+  TypeCharacters,  // as TypeText, with the UTF-16 characters of `characters`, each posted as
+                   // the window system delivers a character a person types, whatever the
+                   // keyboard or input method: the dialog's windows get it in their own form
+  ChooseEntry,     // pick entry `value` of the curve list with the keyboard: focus to the list,
+                   // then the arrow keys, one press at a time, until it is selected
+  PressKey,        // press and release virtual key `value` (VK_RETURN, VK_ESCAPE, VK_TAB, VK_DOWN,
+                   // ...) where the focus is
+  Click,           // click button `control` with the left mouse button, at its centre
+  CloseBox,        // click the close box of the dialog's caption
+  Observe,         // record a DialogObservation of the dialog as it is now
 };
 
 struct DialogAction {
   DialogActionKind kind;
-  int32_t control = 0;  // SetText, TypeText, Click: the control's identifier
-  std::string text;     // SetText, TypeText: 8-bit text in the ANSI code page
-  int32_t value = 0;    // ChooseEntry: the list index; PressKey: the virtual-key code
+  int32_t control = 0;      // SetText, TypeText, Click: the control's identifier
+  std::string text;         // SetText, TypeText: 8-bit text in the ANSI code page
+  std::wstring characters;  // TypeCharacters
+  int32_t value = 0;        // ChooseEntry: the list index; PressKey: the virtual-key code
 };
 
 // The actions, spelled as a script reads them.
 inline DialogAction SetText(int32_t control, const std::string& text) {
-  return {DialogActionKind::SetText, control, text, 0};
+  return {DialogActionKind::SetText, control, text, {}, 0};
 }
 inline DialogAction TypeText(int32_t control, const std::string& text) {
-  return {DialogActionKind::TypeText, control, text, 0};
+  return {DialogActionKind::TypeText, control, text, {}, 0};
+}
+inline DialogAction TypeCharacters(int32_t control, const std::wstring& characters) {
+  return {DialogActionKind::TypeCharacters, control, "", characters, 0};
 }
 inline DialogAction ChooseEntry(int32_t index) {
-  return {DialogActionKind::ChooseEntry, 0, "", index};
+  return {DialogActionKind::ChooseEntry, 0, "", {}, index};
 }
 inline DialogAction PressKey(int32_t virtualKey) {
-  return {DialogActionKind::PressKey, 0, "", virtualKey};
+  return {DialogActionKind::PressKey, 0, "", {}, virtualKey};
 }
-inline DialogAction Click(int32_t control) { return {DialogActionKind::Click, control, "", 0}; }
-inline DialogAction CloseBox() { return {DialogActionKind::CloseBox, 0, "", 0}; }
-inline DialogAction Observe() { return {DialogActionKind::Observe, 0, "", 0}; }
+inline DialogAction Click(int32_t control) { return {DialogActionKind::Click, control, "", {}, 0}; }
+inline DialogAction CloseBox() { return {DialogActionKind::CloseBox, 0, "", {}, 0}; }
+inline DialogAction Observe() { return {DialogActionKind::Observe, 0, "", {}, 0}; }
 
 // Pixels of a window's client area: `rgb` holds the rows top down, each `width` pixels of red,
 // green and blue bytes (the layout WritePng takes).

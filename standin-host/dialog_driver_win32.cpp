@@ -271,6 +271,14 @@ bool Play(Driver& driver, const DialogAction& action) {
       for (unsigned char byte : action.text) PostMessageA(target, WM_CHAR, byte, 1);
       break;
     }
+    case DialogActionKind::TypeCharacters: {
+      FocusControl(driver, action.control);
+      if (!Settle(driver)) return false;
+      HWND target = FocusWindow(driver);
+      // Posted in UTF-16, the window system converts each to the form of the window it reaches.
+      for (wchar_t character : action.characters) PostMessageW(target, WM_CHAR, character, 1);
+      break;
+    }
     case DialogActionKind::ChooseEntry: {
       FocusControl(driver, kCurveList);
       if (!Settle(driver)) return false;

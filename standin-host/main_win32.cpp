@@ -13,7 +13,9 @@
 // --png writes the dialog as it was just before the last action.
 // The report ends with the plug-in's warning beeps: OK that left the dialog open with a beep was
 // refused because the set cannot be built, without one it found no entry selected or a field
-// empty.
+// empty. After a beep it names the cause, judged from the texts the fields held before the last
+// action, read and checked by the plug-in's own rules: Division 0, more than kMaxSamples samples,
+// or the first sample whose point is not finite.
 // Exit status: 0 when the command added an object, 1 when it returned 0, 2 when the host could not
 // run it (usage, a DLL that does not load or refuses the host, a file not written).
 #include <windows.h>
@@ -24,7 +26,10 @@
 #include <cstring>
 #include <string>
 
+#include "dialog/decimal_text.h"
 #include "dialog/dialog_resources.h"
+#include "duredu/curve_formulas.h"
+#include "duredu/duredu.h"
 #include "editions/editions.h"
 #include "standin-host/dialog_driver.h"
 #include "standin-host/gdi_accounting.h"
@@ -57,8 +62,10 @@ void PrintUsage() {
                "escape\n");
 }
 
-// One action word of the command line; false when it is not one.
-bool ParseAction(const std::string& word, DialogScript* script) {
+// One action word of the command line, `wideWord` the same word as UTF-16; false when it is not
+// one. A field's text is typed as the characters the user gave, so that the dialog's windows get
+// them as they would from a keyboard.
+bool ParseAction(const std::string& word, const std::wstring& wideWord, DialogScript* script) {
   const size_t equals = word.find('=');
   if (equals != std::string::npos) {
     const std::string name = word.substr(0, equals), value = word.substr(equals + 1);
@@ -71,7 +78,8 @@ bool ParseAction(const std::string& word, DialogScript* script) {
     }
     for (const FieldName& field : kFieldNames) {
       if (name != field.name) continue;
-      script->actions.push_back(TypeText(field.control, value));
+      script->actions.push_back(
+          TypeCharacters(field.control, wideWord.substr(wideWord.find(L'=') + 1)));
       // Typing nothing over the selected text leaves it; a person empties a field with Backspace.
       if (value.empty()) script->actions.push_back(PressKey(VK_BACK));
       return true;
@@ -93,6 +101,9 @@ bool ParseAction(const std::string& word, DialogScript* script) {
 }
 
 bool ParseOptions(int argc, char** argv, Options* options) {
+  int wideCount = 0;
+  wchar_t** wideArgv = CommandLineToArgvW(GetCommandLineW(), &wideCount);
+  if (!wideArgv || wideCount != argc) return false;
   for (int i = 1; i < argc; ++i) {
     const std::string word = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -106,13 +117,15 @@ bool ParseOptions(int argc, char** argv, Options* options) {
       return false;
     } else if (!options->plugInPath) {
       options->plugInPath = argv[i];
-    } else if (!ParseAction(word, &options->script)) {
+    } else if (!ParseAction(word, wideArgv[i], &options->script)) {
       std::fprintf(stderr, "standin-host: not an action: %s\n", argv[i]);
       return false;
     }
   }
-  if (options->script.actions.empty()) ParseAction("ok", &options->script);
-  options->script.observeBeforeLastAction = options->pngPath != nullptr;
+  LocalFree(wideArgv);
+  if (options->script.actions.empty()) ParseAction("ok", L"ok", &options->script);
+  // The texts before the last action name the cause of a refusal; the picture goes to --png.
+  options->script.observeBeforeLastAction = true;
   return options->plugInPath != nullptr;
 }
 
@@ -136,6 +149,51 @@ UINT CodePageOf(uint32_t interfaceVersion) {
   return interfaceVersion == kJapaneseEdition.interfaceVersion ? 932 : 1252;
 }
 
+// "1 vertex", "2 vertices".
+std::string Counted(size_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// A whole number with its thousands set apart by commas, as the dialog's notes write them.
+std::string Grouped(int64_t value) {
+  std::string digits = std::to_string(value < 0 ? -value : value);
+  for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return (value < 0 ? "-" : "") + digits;
+}
+
+// Why the plug-in refused the set the dialog held before the last action: its own conversion of
+// the field texts and its own check, in the edition it was built for.
+std::string RefusalCause(const DialogObservation& seen, Edition edition) {
+  const auto text = [&](int32_t field) {
+    const auto at = seen.fieldTexts.find(field);
+    return at == seen.fieldTexts.end() ? std::string() : at->second;
+  };
+  DureduParams params = kInitialDureduParams;
+  params.curveType = seen.listSelection;
+  params.a = ReadDecimalFloat(text(kFieldA).c_str());
+  params.b = ReadDecimalFloat(text(kFieldB).c_str());
+  params.c = ReadDecimalFloat(text(kFieldC).c_str());
+  params.rise = ReadDecimalFloat(text(kFieldRise).c_str());
+  params.turns = ReadDecimalInteger(text(kFieldTurns).c_str());
+  params.divisions = ReadDecimalInteger(text(kFieldDivisions).c_str());
+  const DureduVerdict verdict = JudgeDureduParams(params, edition);
+  char line[200];
+  switch (verdict.refusal) {
+    case DureduRefusal::DivisionsZero: return "Division is 0";
+    case DureduRefusal::TooManySamples:
+      return "turns × divisions is " + Grouped(verdict.samples) + ", more than " +
+             Grouped(kMaxSamples) + " samples";
+    case DureduRefusal::PointNotFinite:
+      std::snprintf(line, sizeof line,
+                    "the point of sample %d (θ = %g) is at infinity or not a number",
+                    static_cast<int>(verdict.sample),
+                    static_cast<double>(SampleAngle(verdict.sample, params.divisions)));
+      return line;
+    case DureduRefusal::None: break;
+  }
+  return "none found: these values build";
+}
+
 bool WriteNewObject(const char* path) {
   const StandinObject& object = *standinDocument.objects[standinDocument.currentObjectIndex];
   // Binary, so that the lines end in a line feed alone, as the native tools write them.
@@ -149,8 +207,9 @@ bool WriteNewObject(const char* path) {
     std::fprintf(stderr, "standin-host: %s not written\n", path);
     return false;
   }
-  std::printf("OBJ file:        %s (%zu vertices, %zu line faces)\n", path, object.vertices.size(),
-              object.faces.size());
+  std::printf("OBJ file:        %s (%s, %s)\n", path,
+              Counted(object.vertices.size(), "vertex", "vertices").c_str(),
+              Counted(object.faces.size(), "line face", "line faces").c_str());
   return true;
 }
 
@@ -158,8 +217,9 @@ bool WriteNewObject(const char* path) {
 // read the OBJ file print theirs).
 void PrintNewObject() {
   const StandinObject& object = *standinDocument.objects[standinDocument.currentObjectIndex];
-  std::printf("new object:      %zu vertices, %zu faces\n", object.vertices.size(),
-              object.faces.size());
+  std::printf("new object:      %s, %s\n",
+              Counted(object.vertices.size(), "vertex", "vertices").c_str(),
+              Counted(object.faces.size(), "face", "faces").c_str());
   if (object.vertices.empty()) return;
   HostPoint least = object.vertices[0], most = object.vertices[0];
   for (const HostPoint& vertex : object.vertices) {
@@ -223,7 +283,14 @@ int main(int argc, char** argv) {
   std::printf("document:        %zu object(s), %s\n", standinDocument.objects.size(),
               added ? "the new one current" : "nothing added");
   if (added) PrintNewObject();
-  std::printf("warning beeps:   %d\n", static_cast<int>(ReadStandinGdiCounts().warningBeeps));
+  const int beeps = static_cast<int>(ReadStandinGdiCounts().warningBeeps);
+  std::printf("warning beeps:   %d\n", beeps);
+  if (beeps > 0 && run.leftOpen && run.beforeLastAction.open) {
+    const Edition edition = identity.interfaceVersion == kJapaneseEdition.interfaceVersion
+                                ? Edition::Japanese
+                                : Edition::English;
+    std::printf("refused:         %s\n", RefusalCause(run.beforeLastAction, edition).c_str());
+  }
   if (options.objPath) {
     if (!added) {
       std::printf("OBJ file:        not written, no object was added\n");
