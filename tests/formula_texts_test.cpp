@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -169,9 +170,62 @@ TEST(FormulaTexts, TheReleaseTextsShowEachEditionsFormula) {
     }
     for (const char* left : {"@EACH_FAMILY@", "_formula}", "{english}", "{japanese}", "{number}",
                              "[same]", "[differs]", "@VERSION@", "_NAME@", "_TEXT@", "_CAPTION@",
-                             "_GROUP@", "_TURNS@", "_DIVISIONS@", "_CANCEL@"}) {
+                             "_GROUP@", "_TURNS@", "_DIVISIONS@", "_CANCEL@", "@FIRST_"}) {
       EXPECT_EQ(text.find(left), std::string::npos) << name << " still holds " << left;
     }
+  }
+}
+
+// The columns a character takes in a fixed-width font: two for the wide and full-width ones
+// (CJK ideographs and punctuation, kana, Hangul, full-width forms), one for the others.
+int DisplayColumns(uint32_t c) {
+  const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) ||
+                    (c >= 0x3041 && c <= 0x33FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+                    (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
+                    (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                    (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                    (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+  return wide ? 2 : 1;
+}
+
+// The columns of one line of UTF-8 text.
+int LineColumns(const std::string& line) {
+  int columns = 0;
+  for (size_t at = 0; at < line.size();) {
+    const unsigned char lead = static_cast<unsigned char>(line[at]);
+    const size_t size = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    uint32_t c = size == 1 ? lead : lead & (0x7F >> size);
+    for (size_t i = 1; i < size && at + i < line.size(); ++i) {
+      c = c << 6 | (static_cast<unsigned char>(line[at + i]) & 0x3F);
+    }
+    columns += DisplayColumns(c);
+    at += size;
+  }
+  return columns;
+}
+
+TEST(FormulaTexts, TheColumnRuleCountsFullWidthCharactersTwice) {
+  EXPECT_EQ(LineColumns("r = a·(θ + b)"), 13);
+  EXPECT_EQ(LineColumns("回転数 × 分割数"), 15);
+  EXPECT_EQ(LineColumns("「４」は 0、ｷｬﾝｾﾙ"), 17);
+}
+
+// Every line of both texts fits a window of 80 columns, as Notepad shows them in a fixed-width
+// font, without wrapping.
+TEST(FormulaTexts, EveryLineOfTheReleaseTextsFitsEightyColumns) {
+  for (const char* name : {"README-en.txt", "README-ja.txt"}) {
+    const std::string text = ReadFile(std::string(PELMORA_RELEASE_TEXTS_DIR) + "/" + name);
+    ASSERT_GT(text.size(), 1000u) << name;
+    int number = 0;
+    for (size_t start = 3; start < text.size();) {  // past the byte-order mark
+      size_t end = text.find("\r\n", start);
+      if (end == std::string::npos) end = text.size();
+      const std::string line = text.substr(start, end - start);
+      ++number;
+      EXPECT_LE(LineColumns(line), 80) << name << " line " << number << ": " << line;
+      start = end + 2;
+    }
+    EXPECT_GT(number, 100) << name;
   }
 }
 #endif

@@ -1,7 +1,8 @@
 // Writes a text file of the release from its template: UTF-8 with a byte-order mark and CR LF
 // line ends, so that Notepad on any Windows shows it right. In the template, @VERSION@ stands for
 // the project's version, @AUTHORSHIP@ for the authorship notice, and @ENGLISH_...@ and
-// @JAPANESE_...@ for what each edition shows (Placeholders below lists them), in UTF-8.
+// @JAPANESE_...@ for what each edition shows, @FIRST_...@ for the texts the dialog's fields first
+// hold (Placeholders below lists them), in UTF-8.
 // A run of lines that begin with @EACH_FAMILY@ is written once a curve family, with {number},
 // {english} and {japanese} replaced by the family's list number and its list texts in the two
 // editions, and {japanese_formula} and {english_formula} by the radius each edition computes
@@ -36,7 +37,8 @@ struct Placeholder {
 };
 
 // What the texts may name of the plug-in: the names in the modeller's plug-in list, the menu
-// entries, and the dialog's caption, group titles and labels of each edition.
+// entries, the dialog's caption, group titles and labels of each edition, and the texts its
+// fields first hold (the same in both editions).
 std::vector<Placeholder> Placeholders() {
   return {
       {"@VERSION@", PELMORA_VERSION_TEXT},
@@ -57,6 +59,12 @@ std::vector<Placeholder> Placeholders() {
       {"@JAPANESE_DIVISIONS@", PELMORA_JAPANESE_DIALOG_DIVISIONS_LABEL},
       {"@ENGLISH_CANCEL@", PELMORA_ENGLISH_DIALOG_CANCEL_TEXT},
       {"@JAPANESE_CANCEL@", PELMORA_JAPANESE_DIALOG_CANCEL_TEXT},
+      {"@FIRST_A@", kDefaultFieldTexts.a},
+      {"@FIRST_B@", kDefaultFieldTexts.b},
+      {"@FIRST_C@", kDefaultFieldTexts.c},
+      {"@FIRST_RISE@", kDefaultFieldTexts.rise},
+      {"@FIRST_TURNS@", kDefaultFieldTexts.turns},
+      {"@FIRST_DIVISIONS@", kDefaultFieldTexts.divisions},
   };
 }
 
