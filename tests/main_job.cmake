@@ -2,34 +2,41 @@
 # from a folder of its own whose tools/release.sh only notes that it was called, and whose build/
 # holds the native tree and this 64-bit tree as they are. The run must end with the given exit
 # status and print the given line; a refused option must be followed by the usage and build
-# nothing. Variables:
-#   SOURCE                  the source tree (tools/main.sh, tools/virtual-display.sh and the list
-#                           of families, editions/curve_families.h)
+# nothing. Of the build's output only its step lines may show, all of it when it fails.
+# Variables:
+#   SOURCE                  the source tree (tools/main.sh, tools/virtual-display.sh, the list
+#                           of families, editions/curve_families.h, and the fields' first texts,
+#                           editions/editions.h)
 #   NATIVE_TREE, WIN64_TREE the native and the 64-bit build tree
 #   ARGS                    the options, as shell words ('' for an empty text)
 #   STATUS                  the exit status the run must end with
-#   LINE                    a line the run must print, on its output or its errors
+#   LINE                    a line the run must print, on its output or its errors; {WORK}
+#                           stands for WORK
 #   BUILD_FAILS             when true, the build step fails
 #   PROBE                   yes or no: the answer of the folder's tools/probe-32bit.sh, whether the
 #                           machine runs 32-bit programs; empty: the source tree's probe asks it
+#   BUILDS_NOTHING          when true, the run must build nothing and say nothing on its errors
 #   WORK                    a folder for the run
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/tools ${WORK}/editions ${WORK}/build)
 file(COPY ${SOURCE}/tools/main.sh ${SOURCE}/tools/virtual-display.sh
           ${SOURCE}/tools/probe-32bit.sh DESTINATION ${WORK}/tools)
-file(COPY ${SOURCE}/editions/curve_families.h DESTINATION ${WORK}/editions)
+file(COPY ${SOURCE}/editions/curve_families.h ${SOURCE}/editions/editions.h
+     DESTINATION ${WORK}/editions)
 if(PROBE STREQUAL "yes")
   file(WRITE ${WORK}/tools/probe-32bit.sh "echo '32-bit programs: yes: as this test says'\n")
 elseif(PROBE STREQUAL "no")
   file(WRITE ${WORK}/tools/probe-32bit.sh
        "echo '32-bit programs: no: no 32-bit programs, as this test says'\nexit 3\n")
 endif()
+string(REPLACE "{WORK}" "${WORK}" LINE "${LINE}")
 set(build_status 0)
 if(BUILD_FAILS)
   set(build_status 3)
 endif()
 file(WRITE ${WORK}/tools/release.sh
-     "touch \"$(dirname \"$0\")/../release-ran\"\necho 'a build that fails' >&2\nexit ${build_status}\n")
+     "touch \"$(dirname \"$0\")/../release-ran\"\necho 'step: the one step'\necho 'a build line'\n"
+     "echo 'a build message' >&2\nexit ${build_status}\n")
 file(CREATE_LINK ${NATIVE_TREE} ${WORK}/build/native SYMBOLIC)
 file(CREATE_LINK ${WIN64_TREE} ${WORK}/build/win64 SYMBOLIC)
 
@@ -56,8 +63,26 @@ if(STATUS EQUAL 2)
   if(EXISTS ${WORK}/release-ran OR EXISTS ${WORK}/out OR NOT output STREQUAL "")
     message(FATAL_ERROR "main.sh ${ARGS} went on after refusing an option\n${said}")
   endif()
+elseif(BUILDS_NOTHING)
+  if(EXISTS ${WORK}/release-ran OR EXISTS ${WORK}/out OR NOT errors STREQUAL "")
+    message(FATAL_ERROR "main.sh ${ARGS} built or complained\n${said}")
+  endif()
 elseif(NOT EXISTS ${WORK}/release-ran)
   message(FATAL_ERROR "main.sh ${ARGS} ran the stand-in host without building first\n${said}")
+else()
+  # The build: its step line, and the rest of its output only in its log, unless it failed.
+  string(FIND "${output}" "\n  the one step\n" step_at)
+  string(FIND "${output}${errors}" "a build line" line_at)
+  string(FIND "${output}${errors}" "a build message" message_at)
+  file(READ ${WORK}/out/build.log log)
+  if(step_at LESS 0 OR NOT log MATCHES "a build line" OR NOT log MATCHES "a build message")
+    message(FATAL_ERROR "main.sh ${ARGS}: no step line, or a log without the build's output\n${said}")
+  endif()
+  if(BUILD_FAILS AND (line_at LESS 0 OR message_at LESS 0))
+    message(FATAL_ERROR "main.sh ${ARGS}: a failed build without its whole log\n${said}")
+  elseif(NOT BUILD_FAILS AND (line_at GREATER_EQUAL 0 OR message_at GREATER_EQUAL 0))
+    message(FATAL_ERROR "main.sh ${ARGS}: the build's output beyond its step lines\n${said}")
+  endif()
 endif()
 if(NOT STATUS EQUAL 0 AND NOT errors MATCHES "(^|\n)main\\.sh: [^\n]+\n")
   message(FATAL_ERROR "main.sh ${ARGS} ended with ${status} without a line saying why\n${said}")

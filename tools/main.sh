@@ -10,27 +10,65 @@
 #   bash tools/main.sh [--arch x64|win32] [--edition english|japanese] [--family K] [--a T]
 #                      [--b T] [--c T] [--rise T] [--turns T] [--divisions T] [--cancel]
 #
-# --arch picks the 64-bit DLL and host (x64, the default, as most modellers run today) or the
-# 32-bit ones (win32); --family picks entry K (from 0) of the curve list; --a, --b, --c, --rise,
-# --turns and --divisions type text T into their field as a person would type it, whatever it is
-# (an empty T empties the field), and the dialog's rules decide what it means; --cancel presses
-# Cancel instead of OK.
-#
-# The options are checked before anything is built: a wrong one ends the job with exit status 2,
-# and so does --arch win32 on a machine that cannot run 32-bit programs.
-# A run that fails says what failed and ends with 1: an OK the dialog refused (the warning beep),
-# an OK that did nothing (a field left empty), a host or a tool that failed.
+# The build prints one line a step; its whole log goes to out/build.log, shown in full when a
+# step fails. help() below says what each option means and what the exit statuses are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-  { echo "usage:"; sed -n 's/^#   /  /p' "$0"; } >&2
+  echo "usage:"
+  sed -n 's/^#   /  /p' "$0"
+}
+
+# The texts the dialog's fields first hold, from the editions' table, in the order a, b, c,
+# rise, turns, divisions.
+first_texts() {
+  sed -n 's/^constexpr DefaultFieldTexts kDefaultFieldTexts = {\(.*\)};$/\1/p' editions/editions.h |
+    tr -d '" ' | tr ',' ' '
+}
+
+help() {
+  local a b c rise turns divisions
+  read -r a b c rise turns divisions <<<"$(first_texts)"
+  usage
+  cat <<EOF
+
+Builds both editions' plug-in DLLs for 32-bit and 64-bit Windows and the release ZIP, then runs
+one DLL's create command in the stand-in host under Wine, on a virtual display, while a driver
+plays the user on the dialog: it opens with its first values, takes the texts given here, and
+OK is pressed. The new object goes to out/spiral-EDITION.obj and .png, the dialog to
+out/dialog-EDITION.png, the host's report to out/standin-host-EDITION.txt.
+
+options:
+  --arch x64|win32      the DLL and stand-in host of this architecture (default: x64)
+  --edition english|japanese
+                        the edition's DLL; japanese runs as on a Japanese Windows, code page
+                        932 (default: english, on code page 1252)
+  --family K            choose entry K of the curve list, a whole number from 0 to
+                        $last_family, in the list's order (default: 0, Archimedean)
+  --a T, --b T, --c T   type text T into the field a, b or c (defaults: $a, $b, $c)
+  --rise T              type T into the rise field, between "y=" and "θ" (default: $rise)
+  --turns T             type T into the Turns field (default: $turns)
+  --divisions T         type T into the Division field (default: $divisions)
+                        T is typed as a person types it, whatever it is; an empty T empties
+                        the field; the dialog's own rules decide what the text means
+  --cancel              press Cancel instead of OK (default: OK)
+  -h, --help            print this help and build nothing
+
+exit status:
+  0  the create command added an object; or, with --cancel, it added nothing
+  1  a step failed, and the last line says which: the build, an OK the dialog refused with
+     the warning beep (it names the cause), an OK that did nothing (a field left empty), the
+     stand-in host or a tool
+  2  a wrong option (the line before the usage names it), or --arch win32 on a machine
+     that cannot run 32-bit programs; nothing was built
+EOF
 }
 
 # Ends the job at a wrong option: one line naming it and what it takes, then the usage.
 refuse_option() {
   echo "main.sh: $1" >&2
-  usage
+  usage >&2
   exit 2
 }
 
@@ -98,14 +136,15 @@ while [ $# -gt 0 ]; do
       shift
       ;;
     -h | --help)
-      sed -n 's/^#   //p' "$0"
+      help
       exit 0
       ;;
     *) refuse_option "unknown option '$1'" ;;
   esac
 done
 case "$edition" in
-  english) dll=PelmoraEnglish.dll locale=() ;;
+  # As on a Western Windows, code page 1252, whatever this machine's own locale.
+  english) dll=PelmoraEnglish.dll locale=(LANG=C.UTF-8 LC_ALL=C.UTF-8) ;;
   # As on a Japanese Windows: the plug-in's Shift-JIS texts need code page 932.
   japanese) dll=PelmoraJapanese.dll locale=(LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8) ;;
 esac
@@ -125,14 +164,20 @@ if [ "$arch" = win32 ]; then
   fi
 fi
 
-# The packages, the four DLLs and the release ZIP.
-bash tools/release.sh || fail "building the DLLs and the release failed (its messages are above)"
+# The packages, the four DLLs and the release ZIP: the steps' own lines ("step: ...") shown,
+# everything into the log.
+mkdir -p out
+log="$PWD/out/build.log"
+echo "building the packages, the three trees and the release ZIP:"
+if ! bash tools/release.sh 2>&1 | tee "$log" | sed -un 's/^step: /  /p'; then
+  cat "$log" >&2
+  fail "building the DLLs and the release failed: its whole log is above, and in out/build.log"
+fi
 
 [ -f "$tree/bin/standin-host.exe" ] && [ -f "$tree/bin/$dll" ] ||
   fail "$tree/bin holds no standin-host.exe and $dll: the build did not make them"
 
 source tools/virtual-display.sh
-mkdir -p out
 obj="$PWD/out/spiral-$edition.obj"
 png="$PWD/out/dialog-$edition.png"
 picture="$PWD/out/spiral-$edition.png"
@@ -156,7 +201,8 @@ if [ "$ending" = cancel ] && [ $status -eq 1 ]; then
   echo "Cancel was pressed: the create command added nothing, as asked"
 elif [ $status -eq 1 ] && grep -q '^dialog: .*left open' "$report"; then
   if [ "${beeps:-0}" -gt 0 ]; then
-    fail "OK was refused with the warning beep: the dialog cannot build this set (division 0, more than 1,000,000 samples, or a point at infinity or not a number); nothing was added"
+    cause=$(sed -n 's/^refused: *//p' "$report")
+    fail "OK was refused with the warning beep: ${cause:-the host named no cause}; nothing was added"
   fi
   fail "OK did nothing: a field was left empty (or no entry of the curve list was selected); nothing was added"
 elif [ $status -eq 1 ]; then
@@ -172,12 +218,12 @@ if [ -f "$obj" ]; then
   if [ "$faces" -eq 0 ]; then
     # Assimp takes an OBJ file without faces for one without a mesh and refuses it; and there is
     # no line to draw.
+    # Only n = turns × divisions decides: n + 1 vertices, none for a negative n.
     case "$vertices" in
-      0) counted="no vertices" ;;
-      1) counted="1 vertex" ;;
-      *) counted="$vertices vertices" ;;
+      0) echo "turns × divisions is negative: the object has no vertices (and Assimp reads no mesh from it)" ;;
+      1) echo "turns × divisions is 0: the object has 1 vertex and no faces (and Assimp reads no mesh from it)" ;;
+      *) echo "the new object has $vertices vertices and no faces: Assimp reads no mesh from it" ;;
     esac
-    echo "the new object has $counted and no faces: Assimp reads no mesh from it"
   else
     build/native/bin/gallery "$picture" "$edition" 1 "$family:$obj" ||
       fail "the gallery tool could not draw $obj"
@@ -185,6 +231,11 @@ if [ -f "$obj" ]; then
     assimp_report=$(assimp info "$obj" 2>&1) || fail "Assimp cannot read $obj: $assimp_report"
     echo "$assimp_report" |
       grep -E '^(Vertices|Faces|Primitive Types|Minimum point|Maximum point)' | sed 's/^/  /'
+    read_vertices=$(echo "$assimp_report" | sed -n 's/^Vertices: *//p')
+    if [ "$read_vertices" != "$vertices" ]; then
+      echo "  (Assimp counts $read_vertices vertices where the OBJ file holds $vertices: it joins" \
+        "vertices that lie within about 0.00001 of each other, as some of this object's points do)"
+    fi
   fi
 fi
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/native/CMakeCache.txt)
@@ -198,4 +249,5 @@ echo "                                     $PWD/build/win32/bin/PelmoraJapanese.
 [ -f "$png" ] && echo "dialog (PNG): $png"
 echo "release ZIP:  $PWD/out/Pelmora-$version-windows.zip"
 echo "its SHA-256:  $PWD/out/Pelmora-$version-windows.zip.sha256"
+echo "build log:    $log"
 exit 0

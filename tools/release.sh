@@ -41,6 +41,7 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
 fi
 export SOURCE_DATE_EPOCH
 
+echo "step: the packages (tools/install-packages.sh installs what is missing)"
 bash tools/install-packages.sh
 bash tools/build.sh "${build_options[@]}" "$@"
 
@@ -54,6 +55,7 @@ cmake --install build/win32 --prefix "$staging/Win32" --component plugin >/dev/n
 cmake --install build/win64 --prefix "$staging/x64" --component plugin >/dev/null
 cmake --install build/native --prefix "$staging" --component texts >/dev/null
 
+echo "step: the release ZIP ($name.zip) and its checksum"
 python3 tools/pack_zip.py "$release/$name.zip" "$staging" "$top" \
   Win32/PelmoraEnglish.dll Win32/PelmoraJapanese.dll x64/PelmoraEnglish.dll \
   x64/PelmoraJapanese.dll README-en.txt README-ja.txt LICENSE
