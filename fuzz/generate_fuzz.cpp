@@ -1,6 +1,7 @@
-// Fuzz target: GenerateDuredu and CheckDureduParams on arbitrary parameter blocks of both
-// editions. Both must agree; the set must be refused exactly when divisions is 0, the 64-bit
-// sample count is above kMaxSamples or a point is not finite, recomputed here; otherwise the
+// Fuzz target: GenerateDuredu, CheckDureduParams and JudgeDureduParams on arbitrary parameter
+// blocks of both editions. All must agree; the set must be refused exactly when divisions is 0,
+// the 64-bit sample count is above kMaxSamples or a point is not finite, recomputed here, and
+// the verdict must name that cause (and the first such point); otherwise the
 // polyline holds n + 1 finite points (none for a negative n) and the n segments (k, k + 1).
 #include <cmath>
 #include <cstdint>
@@ -31,21 +32,32 @@ void ExpectGenerated(const DureduParams& params, Edition edition, int generated,
   if (generated != 0 && generated != 1) __builtin_trap();
 
   const int64_t samples = static_cast<int64_t>(params.turns) * params.divisions;
+  const DureduVerdict verdict = JudgeDureduParams(params, edition);
+  if (verdict.samples != samples) __builtin_trap();
   if (params.divisions == 0 || samples > kMaxSamples) {
     if (generated != 0 || !IsEmpty(polyline)) __builtin_trap();
+    const DureduRefusal cause =
+        params.divisions == 0 ? DureduRefusal::DivisionsZero : DureduRefusal::TooManySamples;
+    if (verdict.refusal != cause || verdict.sample != -1) __builtin_trap();
     return;
   }
 
   const int64_t pointCount = samples < 0 ? 0 : samples + 1;
   bool allFinite = true;
+  int32_t firstNotFinite = -1;
   for (int32_t k = 0; k < pointCount && allFinite; ++k) {
     const DureduPoint point = PerSamplePoint(params, edition, k);
     allFinite = std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+    if (!allFinite) firstNotFinite = k;
   }
   if (!allFinite) {
     if (generated != 0 || !IsEmpty(polyline)) __builtin_trap();
+    if (verdict.refusal != DureduRefusal::PointNotFinite || verdict.sample != firstNotFinite) {
+      __builtin_trap();
+    }
     return;
   }
+  if (verdict.refusal != DureduRefusal::None || verdict.sample != -1) __builtin_trap();
 
   if (generated != 1) __builtin_trap();
   if (static_cast<int64_t>(polyline.pointCount) != pointCount) __builtin_trap();
