@@ -14,7 +14,18 @@ int32_t CreateFromMenu(int32_t index, MQDocument document) {
   return RunCreateCommand(document);
 }
 
+namespace {
+
+// 1 while a create command runs. The dialog's OK writes the one parameter block and the one
+// polyline of the module, so a second command started inside the first one's dialog (a host
+// whose window the dialog leaves enabled lets the user choose the entry again) would end by
+// releasing the spiral that the first one's OK made, or insert its own in its place.
+LONG createCommandRunning = 0;
+
+}  // namespace
+
 int32_t RunCreateCommand(MQDocument document) {
+  if (InterlockedExchange(&createCommandRunning, 1) != 0) return 0;
   const HWND window = static_cast<HWND>(hostFunctions.MQ_GetWindowHandle());
   const INT_PTR result =
       DialogBoxParamA(static_cast<HINSTANCE>(moduleInstance), MAKEINTRESOURCEA(kParameterDialogId),
@@ -22,5 +33,6 @@ int32_t RunCreateCommand(MQDocument document) {
   // Only a dialog that ended with OK holds a spiral; the polyline is released either way.
   const int32_t inserted = result == 1 ? InsertDureduObject(document, dureduPolyline) : 0;
   ReleaseDureduPolyline();
+  InterlockedExchange(&createCommandRunning, 0);
   return inserted;
 }

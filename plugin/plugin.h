@@ -68,18 +68,22 @@ int32_t PlugInType();
 // index, negative ones included, which ends the host's list.
 const char* MenuTextOf(int32_t index, const EditionTable& edition);
 
-// MQCreate: 0 at once, with no dialog and no host call, for an index other than 0 or before a
-// successful MQInit; otherwise RunCreateCommand's result. Nothing in it throws: the plug-in is
+// MQCreate: 0 at once, with no dialog and no host call, for an index other than 0, before a
+// successful MQInit, or while a create command is still running; otherwise RunCreateCommand's
+// result. Nothing in it throws: the plug-in is
 // built without C++ exceptions, and a failed allocation is a refused set.
 int32_t CreateFromMenu(int32_t index, MQDocument document);
 
-// The create command: asks the host for its main window (MQ_GetWindowHandle) on every run, then
-// runs dialog template 101 of moduleInstance modally, owned by that window, with
-// ParameterDialogProc. Returns 0 with no further host call when the dialog ends with anything
-// but 1 (Cancel, the close box, a dialog that fails to open). After OK it inserts the spiral that
-// the dialog's OK generated (dureduPolyline) and returns InsertDureduObject's result: 1 when the
-// object was added, 0 when the host created no object. The polyline is released on every path,
-// so nothing of it stays allocated between commands.
+// The create command, one at a time in the process: while one runs (a second MQCreate from inside
+// its dialog, or from another thread), another returns 0 at once, with no dialog and no host
+// call, and leaves the first one's parameters and polyline as they are. Otherwise it asks the
+// host for its main window (MQ_GetWindowHandle) on every run, then runs dialog template 101 of
+// moduleInstance modally, owned by that window, with ParameterDialogProc. Returns 0 with no
+// further host call when the dialog ends with anything but 1 (Cancel, the close box, a dialog
+// that fails to open). After OK it inserts the spiral that the dialog's OK generated
+// (dureduPolyline) and returns InsertDureduObject's result: 1 when the object was added, 0 when
+// the host created no object. The polyline is released on every path, so nothing of it stays
+// allocated between commands.
 int32_t RunCreateCommand(MQDocument document);
 
 // Puts `polyline` into `document` as one new object through the bound host functions

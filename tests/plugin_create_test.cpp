@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -236,6 +238,116 @@ TEST_P(CreateCommand, AHostWithExceptionsUnmaskedGetsTheWholeObject) {
   params.c = 2.2f;
   params.rise = 1.0f;
   ExpectObjectIs(*standinDocument.objects[2], params, GetParam().edition);
+}
+
+// A second create command started from the host's own window while the first one's dialog is
+// open: the stand-in host's dialogs are owned by the desktop, so its window stays enabled and a
+// user can choose the menu entry again, as in a host that gives no owner. The host window runs
+// the command it is posted, inside the first dialog's message loop.
+struct NestedCommand {
+  StandinPlugIn* plugIn = nullptr;
+  std::atomic<bool> returned{false};
+  std::atomic<int32_t> result{-1};
+};
+NestedCommand nested;
+constexpr UINT kRunCreateCommand = WM_APP + 1;
+
+LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wordParam, LPARAM longParam) {
+  if (message == kRunCreateCommand) {
+    nested.result = nested.plugIn->create(0, &standinDocument);
+    nested.returned = true;
+    return 0;
+  }
+  return DefWindowProcA(window, message, wordParam, longParam);
+}
+
+BOOL CALLBACK CollectShownDialog(HWND window, LPARAM found) {
+  char name[16];
+  if (IsWindowVisible(window) && GetClassNameA(window, name, sizeof name) > 0 &&
+      lstrcmpA(name, "#32770") == 0) {
+    reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+  }
+  return TRUE;
+}
+
+// The shown dialogs of `thread`.
+std::vector<HWND> ShownDialogs(DWORD thread) {
+  std::vector<HWND> dialogs;
+  EnumThreadWindows(thread, CollectShownDialog, reinterpret_cast<LPARAM>(&dialogs));
+  return dialogs;
+}
+
+// Waits up to 30 s, polling, until `done` holds; false if it never did.
+template <typename Condition>
+bool PollUntil(Condition done) {
+  for (int i = 0; i < 3000; ++i) {
+    if (done()) return true;
+    Sleep(10);
+  }
+  return done();
+}
+
+// Outer OK while the inner command's dialog (if one opened) is still open, then the inner dialog
+// ended with Cancel or OK: the order in which the inner command's end could throw away the spiral
+// that the outer OK generated. Only the outer command may act: the inner one returns 0 at once,
+// with no dialog and no host call, and the outer object is whole.
+TEST_P(CreateCommand, ACommandStartedInsideAnotherIsRefusedAndTheFirstAddsItsWholeSpiral) {
+  WNDCLASSA windowClass = {};
+  windowClass.lpfnWndProc = HostWindowProc;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = "PelmoraTestHostWindow";
+  RegisterClassA(&windowClass);
+  HWND hostWindow = CreateWindowExA(0, windowClass.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                    nullptr, windowClass.hInstance, nullptr);
+  ASSERT_NE(hostWindow, nullptr);
+  const DWORD thread = GetCurrentThreadId();
+  for (const int32_t innerEnding : {IDCANCEL, IDOK}) {
+    SCOPED_TRACE(innerEnding == IDOK ? "inner OK" : "inner Cancel");
+    nested.plugIn = &plugIn;
+    nested.returned = false;
+    nested.result = -1;
+    HWND inner = nullptr;
+    DialogScript script;
+    script.actions = {Observe(), Click(IDOK), Observe()};
+    script.onObserve = [&](size_t index) {
+      if (index == 0) {
+        // The menu entry chosen again: the host window takes the command from the queue.
+        const std::vector<HWND> outer = ShownDialogs(thread);
+        PostMessageA(hostWindow, kRunCreateCommand, 0, 0);
+        PollUntil([&] { return nested.returned || ShownDialogs(thread).size() > outer.size(); });
+        for (HWND dialog : ShownDialogs(thread)) {
+          if (std::find(outer.begin(), outer.end(), dialog) == outer.end()) inner = dialog;
+        }
+      } else if (inner) {
+        // The outer dialog has ended with OK; now the user ends the inner one.
+        HWND button = GetDlgItem(inner, innerEnding);
+        RECT box;
+        GetClientRect(button, &box);
+        const LPARAM centre = MAKELPARAM(box.right / 2, box.bottom / 2);
+        PostMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+        PostMessageA(button, WM_LBUTTONUP, 0, centre);
+        PollUntil([&] { return nested.returned.load(); });
+      }
+    };
+    const size_t newIndex = standinDocument.objects.size();
+    standinCallLog.clear();
+    const DialogRun run = RunDrivenDialog(
+        script, [&] { return static_cast<intptr_t>(plugIn.create(0, &standinDocument)); });
+    EXPECT_TRUE(run.found);
+    EXPECT_FALSE(run.stuck);
+    EXPECT_EQ(inner, nullptr) << "the inner command opened a dialog";
+    EXPECT_TRUE(nested.returned);
+    EXPECT_EQ(nested.result, 0);
+    EXPECT_EQ(run.result, 1);
+    EXPECT_EQ(WithoutVertexValues(standinCallLog),
+              ConfirmedCalls(65, 64, static_cast<int32_t>(newIndex)));
+    ASSERT_EQ(standinDocument.objects.size(), newIndex + 1);
+    EXPECT_EQ(standinDocument.currentObjectIndex, static_cast<int32_t>(newIndex));
+    ExpectObjectIs(*standinDocument.objects[newIndex], DefaultParams(CurveType::Archimedean),
+                   GetParam().edition);
+  }
+  DestroyWindow(hostWindow);
+  UnregisterClassA(windowClass.lpszClassName, windowClass.hInstance);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, CreateCommand, ::testing::ValuesIn(kEditions),
