@@ -25,6 +25,10 @@ function(pelmora_plugin_code target)
   if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
     target_compile_options(${target} PRIVATE
                            "$<$<COMPILE_LANGUAGE:C,CXX>:-fno-asynchronous-unwind-tables>")
+    # 32-bit hosts call with 4-byte stack alignment only, and the SSE code keeps 16-byte
+    # operands on the stack: every function that needs them realigns its own frame. MinGW's GCC
+    # does so by default when SSE is on; stated here so that no other compiler or flag drops it.
+    target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:C,CXX>:-mstackrealign>")
   endif()
 endfunction()
 
