@@ -1,6 +1,8 @@
 // standin-host.exe: plays the modeller for one plug-in DLL. It loads the DLL, starts it as the
 // modeller does, runs its create command once while the dialog driver plays the user, and writes
-// the new object as an OBJ file and the dialog as a PNG picture.
+// the new object as an OBJ file and the dialog as a PNG picture. It runs as a modeller's process
+// does: with the common controls of version 6 (the manifest of standin_host.rc) and the x87
+// control word Windows starts a process with.
 //
 //   standin-host PLUGIN.dll [--obj FILE] [--png FILE] [--host-version N] [ACTION...]
 //
@@ -231,9 +233,23 @@ void PrintNewObject() {
               most.y, most.z);
 }
 
+// The x87 control word a Windows process starts with: every exception masked, 53-bit precision,
+// round to nearest. MinGW's start-up code leaves 0x037F (64-bit precision) instead; a modeller
+// runs with Windows' word, so the plug-in meets that here too.
+constexpr uint16_t kWindowsX87ControlWord = 0x027F;
+
+void SetX87ControlWord(uint16_t word) { asm volatile("fldcw %0" : : "m"(word)); }
+
+uint16_t X87ControlWord() {
+  uint16_t word;
+  asm volatile("fnstcw %0" : "=m"(word));
+  return word;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  SetX87ControlWord(kWindowsX87ControlWord);
   Options options;
   if (!ParseOptions(argc, argv, &options)) {
     PrintUsage();
@@ -270,6 +286,7 @@ int main(int argc, char** argv) {
   }
 
   const size_t objectsBefore = standinDocument.objects.size();
+  std::printf("x87 control:     0x%04X\n", static_cast<unsigned>(X87ControlWord()));
   const DialogRun run = RunDrivenDialog(
       options.script, [&] { return static_cast<intptr_t>(plugIn.create(0, &standinDocument)); });
   std::printf("MQCreate(0):     %d\n", static_cast<int>(run.result));

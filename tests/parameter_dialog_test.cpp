@@ -804,8 +804,10 @@ TEST_F(ParameterDialog, TheDialogsTextsHaveGlyphsInItsFontAndAScreenshotIsSaved)
   ASSERT_TRUE(run.beforeLastAction.open);
   ExpectFrameAt(run.beforeLastAction.client, 0);
   EXPECT_EQ(run.beforeLastAction.listFieldText, ExpectedListTexts()[0]);
+  // The program without the manifest keeps its own, in the window system's classic controls.
   const char* screenshot = kBuildEdition == Edition::Japanese ? "parameter-dialog-japanese.png"
-                                                              : "parameter-dialog-english.png";
+                           : PELMORA_COMMON_CONTROLS == 6     ? "parameter-dialog-english.png"
+                                                          : "parameter-dialog-english-classic.png";
   EXPECT_EQ(WriteDialogPicture(run.beforeLastAction.window, screenshot), 1);
   // The window's picture holds the client area's, caption and frame around it.
   const DialogPicture& window = run.beforeLastAction.window;
@@ -825,6 +827,51 @@ TEST_F(ParameterDialog, TheDialogsTextsHaveGlyphsInItsFontAndAScreenshotIsSaved)
     }
   }
   EXPECT_TRUE(inside);
+}
+
+// The folder of `module`'s file, as the loader names it.
+std::string FolderOf(HMODULE module) {
+  char path[MAX_PATH] = "";
+  GetModuleFileNameA(module, path, sizeof path);
+  std::string folder = path;
+  return folder.substr(0, folder.find_last_of('\\'));
+}
+
+// The program's manifest decides which controls the dialog is made of, as in a modeller: with it
+// (PELMORA_COMMON_CONTROLS 6) the buttons and the list are those of the common controls of
+// version 6, drawn with visual styles; without it (0), the window system's own.
+TEST_F(ParameterDialog, TheControlsAreOfTheCommonControlsTheProgramsManifestAsksFor) {
+  std::vector<HMODULE> handlers;
+  DialogScript script;
+  script.actions = {Observe(), Click(IDCANCEL)};
+  const DWORD thread = GetCurrentThreadId();
+  script.onObserve = [&](size_t) {
+    HWND dialog = nullptr;
+    EnumThreadWindows(thread, FindDialogWindow, reinterpret_cast<LPARAM>(&dialog));
+    for (int control : {IDOK, IDCANCEL, kCurveList}) {
+      // The module whose code handles the control's messages.
+      HMODULE module = nullptr;
+      GetModuleHandleExA(
+          GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+          reinterpret_cast<LPCSTR>(GetWindowLongPtrW(GetDlgItem(dialog, control), GWLP_WNDPROC)),
+          &module);
+      handlers.push_back(module);
+    }
+  };
+  const DialogRun run = RunDrivenDialog(script, OpenParameterDialog);
+  EXPECT_EQ(run.result, 0);
+  // Within the manifest's activation context, comctl32.dll is version 6.
+  HMODULE expected = GetModuleHandleA(PELMORA_COMMON_CONTROLS == 6 ? "comctl32.dll" : "user32.dll");
+  ASSERT_NE(expected, nullptr);
+  EXPECT_EQ(handlers, std::vector<HMODULE>(3, expected));
+  // Version 6 is a side-by-side assembly, the system folder's comctl32.dll an older one.
+  char system[MAX_PATH] = "";
+  GetSystemDirectoryA(system, sizeof system);
+  if (PELMORA_COMMON_CONTROLS == 6) {
+    EXPECT_STRCASENE(FolderOf(expected).c_str(), system);
+  } else {
+    EXPECT_STRCASEEQ(FolderOf(expected).c_str(), system);
+  }
 }
 
 // ---- The θ label

@@ -14,9 +14,15 @@ execute_process(
   COMMAND ${WINE_RUN} ${HOST} ${DLL} --obj ${WORK}/spiral.obj --png ${WORK}/dialog.png ${values}
           ${ENDING}
   WORKING_DIRECTORY ${BIN}
-  RESULT_VARIABLE status)
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE report)
+message("${report}")
 if(NOT status STREQUAL "${STATUS}")
   message(FATAL_ERROR "standin-host ended with ${status}, not ${STATUS}")
+endif()
+# The plug-in runs in the floating-point state a Windows process starts with.
+if(NOT report MATCHES "\nx87 control: +0x027F\r?\n")
+  message(FATAL_ERROR "the stand-in host does not run with the x87 control word 0x027F")
 endif()
 
 if(NOT STATUS EQUAL 0)

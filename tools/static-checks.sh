@@ -30,7 +30,8 @@ PY
 }
 
 native=$(sources "$native_tree"/compile_commands.json)
-windows=$(comm -13 <(echo "$native") <(sources "$win32_tree"/compile_commands.json))
+# Each Windows tree's own files: the 32-bit one also has a test that only it builds.
+windows_of() { comm -13 <(echo "$native") <(sources "$1"/compile_commands.json); }
 
 jobs=$(nproc)
 status=0
@@ -55,7 +56,7 @@ for target in "$win32_tree:i686-w64-mingw32" "$win64_tree:x86_64-w64-mingw32"; d
   done < <(echo | "$triple-g++-posix" -xc++ -E -v - 2>&1 |
     sed -n '/#include <...> search starts here:/,/End of search list./p' | sed '1d;$d' |
     sed 's/^ *//' | xargs -n 1 realpath -m)
-  echo "$windows" | xargs -P "$jobs" -n 1 clang-tidy -p "$tree" --quiet "${windows_args[@]}" \
+  windows_of "$tree" | xargs -P "$jobs" -n 1 clang-tidy -p "$tree" --quiet "${windows_args[@]}" \
     2>/dev/null || status=1
 done
 # The fuzz targets are built only by tools/fuzz.sh, with clang; their flags are plain.
@@ -63,5 +64,6 @@ fuzz=$(ls "$root"/fuzz/*.cpp)
 for file in $fuzz; do
   clang-tidy --quiet "$file" -- -std=c++17 -I"$root" 2>/dev/null || status=1
 done
+windows=$(windows_of "$win32_tree")
 [ $status -eq 0 ] && echo "clang-tidy: $(echo "$native" "$windows" "$fuzz" | wc -w) files clean"
 exit $status
