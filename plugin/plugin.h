@@ -70,8 +70,8 @@ const char* MenuTextOf(int32_t index, const EditionTable& edition);
 
 // MQCreate: 0 at once, with no dialog and no host call, for an index other than 0, before a
 // successful MQInit, or while a create command is still running; otherwise RunCreateCommand's
-// result. Nothing in it throws: the plug-in is
-// built without C++ exceptions, and a failed allocation is a refused set.
+// result. Nothing in it throws: the plug-in is built without C++ exceptions, and a failed
+// allocation is a refused set.
 int32_t CreateFromMenu(int32_t index, MQDocument document);
 
 // The create command, one at a time in the process: while one runs (a second MQCreate from inside
