@@ -18,10 +18,14 @@ endif()
 # all it pulls in out of the DLLs. The 32-bit DLLs need no unwinding tables either (nothing
 # unwinds through them); the 64-bit ones keep theirs (.pdata, .xdata), which Windows' own
 # unwinding reads. The source folder is written as "." into the debug information and the
-# file names the code holds, so that the build's folder leaves no trace.
+# file names the code holds, so that the build's folder leaves no trace. The headers' folders of
+# links in the build tree are written as "." too (pelmora_public_headers, whose maps come later
+# on the command line and so take precedence, as the compiler takes the last map that matches).
 function(pelmora_plugin_code target)
-  set(options -fno-exceptions -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
-  target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:C,CXX>:${options}>")
+  set_target_properties(${target} PROPERTIES PELMORA_PLUGIN_CODE ON)
+  target_compile_options(${target} BEFORE PRIVATE
+                         "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>")
+  target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:C,CXX>:-fno-exceptions>")
   if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
     target_compile_options(${target} PRIVATE
                            "$<$<COMPILE_LANGUAGE:C,CXX>:-fno-asynchronous-unwind-tables>")
