@@ -204,9 +204,7 @@ DureduVerdict JudgeDureduParams(const DureduParams& params, Edition edition) {
 }
 
 int CheckDureduParams(const DureduParams& params, Edition edition) {
-  const int64_t points = CountPoints(params);
-  if (points < 0) return 0;
-  return SampleSpiral(params, edition, static_cast<int32_t>(points), nullptr, nullptr) < 0;
+  return JudgeDureduParams(params, edition).refusal == DureduRefusal::None;
 }
 
 int GenerateDuredu(const DureduParams& params, Edition edition, DureduPolyline* polyline) {
