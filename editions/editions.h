@@ -55,9 +55,8 @@ constexpr uint32_t kPlugInId = 0x4F524131u;         // "ORA1"
 // The plug-in's kind for the host: a create plug-in.
 constexpr int32_t kPlugInType = 3;
 
-// The texts every opening of the dialog puts into its six fields, the same in both editions,
-// 8-bit ASCII.
-struct DefaultFieldTexts {
+// Texts of the dialog's six fields, as typed or shown.
+struct FieldTexts {
   const char* a;
   const char* b;
   const char* c;
@@ -66,7 +65,9 @@ struct DefaultFieldTexts {
   const char* divisions;
 };
 
-constexpr DefaultFieldTexts kDefaultFieldTexts = {"1.50", "1.20", "1.20", "0.00", "4", "16"};
+// The texts every opening of the dialog puts into its fields, the same in both editions, 8-bit
+// ASCII.
+constexpr FieldTexts kDefaultFieldTexts = {"1.50", "1.20", "1.20", "0.00", "4", "16"};
 
 // The edition a library is built for and its table, picked by the build option PELMORA_EDITION.
 #if defined(PELMORA_EDITION_JAPANESE)

@@ -296,9 +296,6 @@ TEST_P(MisalignedStack, EveryEntryPointAnswersAndMakesTheSameAsOnAnAlignedStack)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, MisalignedStack, ::testing::ValuesIn(kEditions),
-                         [](const ::testing::TestParamInfo<EditionCase>& info) {
-                           return std::string(info.param.edition == Edition::English ? "English"
-                                                                                     : "Japanese");
-                         });
+                         EditionCaseName);
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "duredu/duredu.h"
@@ -32,6 +33,12 @@ inline const EditionCase* BuiltEdition(Edition edition) {
     if (built.edition == edition) return &built;
   }
   return nullptr;
+}
+
+// The name of a test instantiated over kEditions: its edition's, which the CTest entries of an
+// edition select (--gtest_filter=*/English).
+inline std::string EditionCaseName(const ::testing::TestParamInfo<EditionCase>& info) {
+  return info.param.edition == Edition::English ? "English" : "Japanese";
 }
 
 // The position of `edition` in arrays that hold one entry an edition.

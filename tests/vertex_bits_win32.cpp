@@ -22,6 +22,7 @@
 
 #include "dialog/dialog_resources.h"
 #include "duredu/duredu.h"
+#include "editions/editions.h"
 #include "standin-host/dialog_driver.h"
 #include "standin-host/host_program.h"
 #include "tests/float_bits.h"
@@ -31,12 +32,7 @@ namespace {
 // One parameter set, as the user types it into the dialog's six fields.
 struct ParameterSet {
   const char* name;
-  const char* a;
-  const char* b;
-  const char* c;
-  const char* rise;
-  const char* turns;
-  const char* divisions;
+  FieldTexts texts;
 };
 
 // Each set runs with every family. The first five are the dialog's initial values and the
@@ -44,17 +40,17 @@ struct ParameterSet {
 // (where the math library's argument reduction works hardest), and sets the dialog refuses for
 // some families or for all.
 const ParameterSet kParameterSets[] = {
-    {"initial", "1.5", "1.2", "1.2", "0", "4", "16"},
-    {"rise", "1.5", "1.2", "1.2", "1", "4", "16"},
-    {"one_vertex", "1.5", "1.2", "1.2", "0", "0", "16"},
-    {"negative_divisions", "1.5", "1.2", "1.2", "0", "4", "-16"},
-    {"negative_both", "1.5", "1.2", "1.2", "0.5", "-1", "-4"},
-    {"other_coefficients", "0.75", "2.5", "-0.3", "-0.5", "7", "33"},
-    {"many_samples", "2", "3", "0.5", "0.25", "40", "125"},
-    {"large_angles", "1.01", "0.5", "2", "0.001", "2000", "3"},
-    {"negative_b", "1.5", "-5", "1.2", "0", "4", "16"},
-    {"zero_divisions", "1.5", "1.2", "1.2", "0", "4", "0"},
-    {"beyond_the_bound", "1.5", "1.2", "1.2", "0", "1001", "1000"},
+    {"initial", {"1.5", "1.2", "1.2", "0", "4", "16"}},
+    {"rise", {"1.5", "1.2", "1.2", "1", "4", "16"}},
+    {"one_vertex", {"1.5", "1.2", "1.2", "0", "0", "16"}},
+    {"negative_divisions", {"1.5", "1.2", "1.2", "0", "4", "-16"}},
+    {"negative_both", {"1.5", "1.2", "1.2", "0.5", "-1", "-4"}},
+    {"other_coefficients", {"0.75", "2.5", "-0.3", "-0.5", "7", "33"}},
+    {"many_samples", {"2", "3", "0.5", "0.25", "40", "125"}},
+    {"large_angles", {"1.01", "0.5", "2", "0.001", "2000", "3"}},
+    {"negative_b", {"1.5", "-5", "1.2", "0", "4", "16"}},
+    {"zero_divisions", {"1.5", "1.2", "1.2", "0", "4", "0"}},
+    {"beyond_the_bound", {"1.5", "1.2", "1.2", "0", "1001", "1000"}},
 };
 
 // A case's line: its name, 1 when an object was added (0 when the dialog refused the set or the
@@ -71,12 +67,12 @@ bool RunCases(const StandinPlugIn& plugIn, std::FILE* out) {
     for (int32_t family = 0; family < kCurveTypeCount; ++family) {
       DialogScript script;
       script.actions = {ChooseEntry(family),
-                        SetText(kFieldA, set.a),
-                        SetText(kFieldB, set.b),
-                        SetText(kFieldC, set.c),
-                        SetText(kFieldRise, set.rise),
-                        SetText(kFieldTurns, set.turns),
-                        SetText(kFieldDivisions, set.divisions),
+                        SetText(kFieldA, set.texts.a),
+                        SetText(kFieldB, set.texts.b),
+                        SetText(kFieldC, set.texts.c),
+                        SetText(kFieldRise, set.texts.rise),
+                        SetText(kFieldTurns, set.texts.turns),
+                        SetText(kFieldDivisions, set.texts.divisions),
                         Click(IDOK)};
       // Only the new object is kept: the document starts empty for each case.
       ResetStandinHost();

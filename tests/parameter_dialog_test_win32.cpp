@@ -19,6 +19,7 @@
 #include "dialog/parameter_dialog_win32.h"
 #include "editions/editions.h"
 #include "standin-host/dialog_driver.h"
+#include "tests/dialog_template.h"
 #include "tests/owned_polyline.h"
 
 // The module the dialog is opened from, whose template and strip it shows: this program, unless a
@@ -502,117 +503,6 @@ TEST_F(ParameterDialog, ARefusedSetKeepsTheDialogOpenWithTheTextsAsTyped) {
 
 // ---- The built DLL's resources
 
-// A DLGTEMPLATEEX and its items, as the resource holds them.
-struct TemplateItem {
-  DWORD helpId, exStyle, style;
-  short x, y, cx, cy;
-  DWORD id;
-  std::string className;  // lower case: a standard class atom's name or the stored name
-  std::u16string text;
-  WORD extraCount;
-};
-
-struct DialogTemplate {
-  WORD version, signature;
-  DWORD helpId, exStyle, style;
-  short x, y, cx, cy;
-  std::u16string menu, windowClass, caption;
-  WORD pointSize, weight;
-  BYTE italic, charset;
-  std::u16string face;
-  std::vector<TemplateItem> items;
-};
-
-struct TemplateReader {
-  const uint8_t* at;
-  const uint8_t* end;
-  bool overrun = false;
-
-  template <typename T>
-  T Read() {
-    T value{};
-    if (at + sizeof(T) > end) {
-      overrun = true;
-      return value;
-    }
-    std::memcpy(&value, at, sizeof(T));
-    at += sizeof(T);
-    return value;
-  }
-  std::u16string ReadText() {
-    std::u16string text;
-    for (char16_t c; (c = Read<char16_t>()) != 0 && !overrun;) text.push_back(c);
-    return text;
-  }
-  // A name or an ordinal: "#" and the number for an ordinal.
-  std::u16string ReadNameOrOrdinal() {
-    const uint16_t first = Read<uint16_t>();
-    if (first == 0) return u"";
-    if (first == 0xFFFF) {
-      std::u16string ordinal = u"#";
-      for (char c : std::to_string(Read<uint16_t>())) ordinal.push_back(static_cast<char16_t>(c));
-      return ordinal;
-    }
-    std::u16string text(1, static_cast<char16_t>(first));
-    return text + ReadText();
-  }
-  void AlignToDword(const uint8_t* base) {
-    while ((at - base) % 4 != 0) ++at;
-  }
-};
-
-std::string ClassNameOf(const std::u16string& stored) {
-  if (stored == u"#128") return "button";
-  if (stored == u"#129") return "edit";
-  if (stored == u"#130") return "static";
-  if (stored == u"#133") return "combobox";
-  std::string name;
-  for (char16_t c : stored) name.push_back(static_cast<char>(c < 0x80 ? std::tolower(c) : '?'));
-  return name;
-}
-
-DialogTemplate ParseTemplate(const uint8_t* data, size_t size) {
-  DialogTemplate dialog{};
-  TemplateReader reader{data, data + size};
-  dialog.version = reader.Read<WORD>();
-  dialog.signature = reader.Read<WORD>();
-  dialog.helpId = reader.Read<DWORD>();
-  dialog.exStyle = reader.Read<DWORD>();
-  dialog.style = reader.Read<DWORD>();
-  const WORD count = reader.Read<WORD>();
-  dialog.x = reader.Read<short>();
-  dialog.y = reader.Read<short>();
-  dialog.cx = reader.Read<short>();
-  dialog.cy = reader.Read<short>();
-  dialog.menu = reader.ReadNameOrOrdinal();
-  dialog.windowClass = reader.ReadNameOrOrdinal();
-  dialog.caption = reader.ReadText();
-  dialog.pointSize = reader.Read<WORD>();
-  dialog.weight = reader.Read<WORD>();
-  dialog.italic = reader.Read<BYTE>();
-  dialog.charset = reader.Read<BYTE>();
-  dialog.face = reader.ReadText();
-  for (WORD i = 0; i < count && !reader.overrun; ++i) {
-    reader.AlignToDword(data);
-    TemplateItem item{};
-    item.helpId = reader.Read<DWORD>();
-    item.exStyle = reader.Read<DWORD>();
-    item.style = reader.Read<DWORD>();
-    item.x = reader.Read<short>();
-    item.y = reader.Read<short>();
-    item.cx = reader.Read<short>();
-    item.cy = reader.Read<short>();
-    item.id = reader.Read<DWORD>();
-    item.className = ClassNameOf(reader.ReadNameOrOrdinal());
-    item.text = reader.ReadNameOrOrdinal();
-    item.extraCount = reader.Read<WORD>();
-    reader.at += item.extraCount;
-    dialog.items.push_back(item);
-  }
-  EXPECT_FALSE(reader.overrun);
-  return dialog;
-}
-
 struct ExpectedControl {
   DWORD id;
   const char* className;
@@ -671,7 +561,8 @@ TEST(ParameterDialogTemplate, TheBuiltDllHoldsTemplate101AsTheTablesGiveIt) {
   ASSERT_NE(found, nullptr);
   const uint8_t* data = static_cast<const uint8_t*>(LockResource(LoadResource(dll, found)));
   ASSERT_NE(data, nullptr);
-  const DialogTemplate dialog = ParseTemplate(data, SizeofResource(dll, found));
+  DialogTemplate dialog;
+  ASSERT_EQ(ReadDialogTemplate(data, SizeofResource(dll, found), &dialog), 1);
 
   EXPECT_EQ(dialog.version, 1);
   EXPECT_EQ(dialog.signature, 0xFFFF);  // DIALOGEX

@@ -201,10 +201,6 @@ TEST_P(Soak, ThreeHundredCommandsKeepTheDocumentExactAndReleaseEveryHandle) {
   UnloadStandinPlugIn(&plugIn);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothEditions, Soak, ::testing::ValuesIn(kEditions),
-                         [](const ::testing::TestParamInfo<EditionCase>& info) {
-                           return std::string(info.param.edition == Edition::English ? "English"
-                                                                                     : "Japanese");
-                         });
+INSTANTIATE_TEST_SUITE_P(BothEditions, Soak, ::testing::ValuesIn(kEditions), EditionCaseName);
 
 }  // namespace

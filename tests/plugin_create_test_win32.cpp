@@ -351,9 +351,6 @@ TEST_P(CreateCommand, ACommandStartedInsideAnotherIsRefusedAndTheFirstAddsItsWho
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, CreateCommand, ::testing::ValuesIn(kEditions),
-                         [](const ::testing::TestParamInfo<EditionCase>& info) {
-                           return std::string(info.param.edition == Edition::English ? "English"
-                                                                                     : "Japanese");
-                         });
+                         EditionCaseName);
 
 }  // namespace
