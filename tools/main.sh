@@ -23,7 +23,7 @@ usage() {
 # The texts the dialog's fields first hold, from the editions' table, in the order a, b, c,
 # rise, turns, divisions.
 first_texts() {
-  sed -n 's/^constexpr DefaultFieldTexts kDefaultFieldTexts = {\(.*\)};$/\1/p' editions/editions.h |
+  sed -n 's/^constexpr FieldTexts kDefaultFieldTexts = {\(.*\)};$/\1/p' editions/editions.h |
     tr -d '" ' | tr ',' ' '
 }
 
