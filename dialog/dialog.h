@@ -16,5 +16,11 @@ extern DureduParams dureduParams;
 // empty at every other time.
 extern DureduPolyline dureduPolyline;
 
-// Empties dureduPolyline and hands its memory back.
+// 1 from the OK that the open dialog accepted (its set stored whole into dureduParams, its spiral
+// generated whole into dureduPolyline, the dialog ended with 1) until the next opening or
+// ReleaseDureduPolyline; 0 at every other time. A dialog's result of 1 alone proves no OK: the
+// modal loop that a WM_QUIT ends returns 1 too.
+extern int okAccepted;
+
+// Empties dureduPolyline, hands its memory back and clears okAccepted.
 void ReleaseDureduPolyline();

@@ -8,8 +8,12 @@
 
 DureduParams dureduParams;
 DureduPolyline dureduPolyline;
+int okAccepted = 0;
 
-void ReleaseDureduPolyline() { FreeDureduPolyline(&dureduPolyline); }
+void ReleaseDureduPolyline() {
+  FreeDureduPolyline(&dureduPolyline);
+  okAccepted = 0;
+}
 
 namespace {
 
@@ -48,6 +52,7 @@ void ShowThetaLabel(HWND dialog) {
 }
 
 void OpenDialog(HWND dialog) {
+  okAccepted = 0;
   const EditionTable& edition = kBuildEditionTable;
   SendDlgItemMessageA(dialog, kCurveList, CB_RESETCONTENT, 0, 0);
   // An explicit position for every text keeps the list in CurveType order despite its sort style.
@@ -71,8 +76,11 @@ bool ReadField(HWND dialog, int id, char (&buffer)[kFieldTextSize]) {
 // plug-in's own floating-point state). Nothing selected or an empty field stops silently with
 // what was stored so far kept. A complete set is generated here, once, for the create command to
 // insert; one that the generator refuses keeps the dialog open with the texts as typed and sounds
-// the warning, so that it never reaches the host.
+// the warning, so that it never reaches the host. Once an OK is accepted the dialog has ended: a
+// later OK before its window is gone (a host's macro can send one) would generate again and lose
+// or replace the spiral the create command is to insert, so it does nothing at all.
 void ConfirmDialog(HWND dialog) {
+  if (okAccepted) return;
   dureduParams.curveType = CurveListSelection(dialog);
   if (dureduParams.curveType == -1) return;
   char texts[kConfirmFieldCount][kFieldTextSize];
@@ -90,6 +98,7 @@ void ConfirmDialog(HWND dialog) {
     MessageBeep(MB_ICONWARNING);
     return;
   }
+  okAccepted = 1;
   EndDialog(dialog, 1);
 }
 

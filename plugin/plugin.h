@@ -78,11 +78,14 @@ int32_t CreateFromMenu(int32_t index, MQDocument document);
 // its dialog, or from another thread), another returns 0 at once, with no dialog and no host
 // call, and leaves the first one's parameters and polyline as they are. Otherwise it asks the
 // host for its main window (MQ_GetWindowHandle) on every run, then runs dialog template 101 of
-// moduleInstance modally, owned by that window, with ParameterDialogProc. Returns 0 with no
-// further host call when the dialog ends with anything but 1 (Cancel, the close box, a dialog
-// that fails to open). After OK it inserts the spiral that the dialog's OK generated
-// (dureduPolyline) and returns InsertDureduObject's result: 1 when the object was added, 0 when
-// the host created no object. The polyline is released on every path, so nothing of it stays
+// moduleInstance modally, owned by that window, with ParameterDialogProc. Only an OK that this
+// command's dialog accepted (okAccepted, with the result 1) adds anything: then it inserts the
+// spiral that OK generated whole (dureduPolyline) and returns InsertDureduObject's result, 1 when
+// the object was added, 0 when the host created no object. On every other path it returns 0 with
+// no further host call and the document as it was, whatever the dialog returned: Cancel, the
+// close box, a dialog that fails to open, and a WM_QUIT that ended the dialog's loop with 1 (the
+// WM_QUIT, with its exit code, stays in the thread's queue for the host; the command neither
+// takes it nor posts it again). The polyline is released on every path, so nothing of it stays
 // allocated between commands.
 int32_t RunCreateCommand(MQDocument document);
 

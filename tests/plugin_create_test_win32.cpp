@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "dialog/dialog_resources.h"
 #include "duredu/duredu.h"
 #include "standin-host/dialog_driver.h"
+#include "standin-host/gdi_accounting.h"
 #include "standin-host/host_program.h"
 #include "tests/float_state.h"
 #include "tests/plugin_test_support.h"
@@ -252,13 +254,40 @@ struct NestedCommand {
 NestedCommand nested;
 constexpr UINT kRunCreateCommand = WM_APP + 1;
 
+// The host's own code that its window runs for kRunHostCall, from whichever message loop takes
+// the message: during a command, the dialog's.
+std::function<void()> hostCall;
+constexpr UINT kRunHostCall = WM_APP + 2;
+
 LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wordParam, LPARAM longParam) {
   if (message == kRunCreateCommand) {
     nested.result = nested.plugIn->create(0, &standinDocument);
     nested.returned = true;
     return 0;
   }
+  if (message == kRunHostCall) {
+    hostCall();
+    return 0;
+  }
   return DefWindowProcA(window, message, wordParam, longParam);
+}
+
+constexpr char kHostWindowClass[] = "PelmoraTestHostWindow";
+
+// The host's window on this thread, a message-only one; null when it cannot be made.
+HWND CreateHostWindow() {
+  WNDCLASSA windowClass = {};
+  windowClass.lpfnWndProc = HostWindowProc;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = kHostWindowClass;
+  RegisterClassA(&windowClass);
+  return CreateWindowExA(0, kHostWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                         windowClass.hInstance, nullptr);
+}
+
+void DestroyHostWindow(HWND hostWindow) {
+  DestroyWindow(hostWindow);
+  UnregisterClassA(kHostWindowClass, GetModuleHandleA(nullptr));
 }
 
 BOOL CALLBACK CollectShownDialog(HWND window, LPARAM found) {
@@ -292,13 +321,7 @@ bool PollUntil(Condition done) {
 // that the outer OK generated. Only the outer command may act: the inner one returns 0 at once,
 // with no dialog and no host call, and the outer object is whole.
 TEST_P(CreateCommand, ACommandStartedInsideAnotherIsRefusedAndTheFirstAddsItsWholeSpiral) {
-  WNDCLASSA windowClass = {};
-  windowClass.lpfnWndProc = HostWindowProc;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.lpszClassName = "PelmoraTestHostWindow";
-  RegisterClassA(&windowClass);
-  HWND hostWindow = CreateWindowExA(0, windowClass.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                                    nullptr, windowClass.hInstance, nullptr);
+  HWND hostWindow = CreateHostWindow();
   ASSERT_NE(hostWindow, nullptr);
   const DWORD thread = GetCurrentThreadId();
   for (const int32_t innerEnding : {IDCANCEL, IDOK}) {
@@ -346,8 +369,112 @@ TEST_P(CreateCommand, ACommandStartedInsideAnotherIsRefusedAndTheFirstAddsItsWho
     ExpectObjectIs(*standinDocument.objects[newIndex], DefaultParams(CurveType::Archimedean),
                    GetParam().edition);
   }
-  DestroyWindow(hostWindow);
-  UnregisterClassA(windowClass.lpszClassName, windowClass.hInstance);
+  DestroyHostWindow(hostWindow);
+}
+
+// One host call made from the dialog's message loop while the dialog is open: the driver's
+// script observes the dialog once, then posts kRunHostCall to the host's window and waits,
+// posting nothing more, until the call has run and the dialog's window is gone.
+struct HostCallRun {
+  std::atomic<HWND> dialog{nullptr};
+  std::atomic<bool> ran{false};
+};
+
+DialogScript HostCallScript(HWND hostWindow, HostCallRun* call) {
+  DialogScript script;
+  script.actions = {Observe()};
+  script.onObserve = [hostWindow, call, thread = GetCurrentThreadId()](size_t) {
+    const std::vector<HWND> shown = ShownDialogs(thread);
+    if (shown.size() != 1) return;
+    call->dialog = shown[0];
+    PostMessageA(hostWindow, kRunHostCall, 0, 0);
+    PollUntil([&] { return call->ran && !IsWindow(call->dialog); });
+  };
+  return script;
+}
+
+// A host that shuts down while the dialog is open: its window's handler posts WM_QUIT with an
+// exit code. That ends the dialog's modal loop, and DialogBoxParamA then returns 1 without any
+// OK. The command adds nothing and calls the host no more; the WM_QUIT is the host's, in its
+// queue once, with its code, when MQCreate returns. Code 1 is also what an OK ends the dialog
+// with.
+TEST_P(CreateCommand, AWmQuitDuringTheDialogAddsNothingAndStaysQueuedForTheHost) {
+  HWND hostWindow = CreateHostWindow();
+  ASSERT_NE(hostWindow, nullptr);
+  MSG message;
+  ASSERT_FALSE(PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
+  for (const int exitCode : {7, 1}) {
+    SCOPED_TRACE("exit code " + std::to_string(exitCode));
+    HostCallRun call;
+    hostCall = [&] {
+      PostQuitMessage(exitCode);
+      call.ran = true;
+    };
+    int quitMessages = 0;
+    WPARAM quitCode = 0;
+    standinCallLog.clear();
+    const DialogRun run = RunDrivenDialog(HostCallScript(hostWindow, &call), [&] {
+      const int32_t created = plugIn.create(0, &standinDocument);
+      // Taken out here, so that nothing after the command meets it.
+      for (MSG quit; PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);) {
+        if (quitMessages++ == 0) quitCode = quit.wParam;
+      }
+      return static_cast<intptr_t>(created);
+    });
+    EXPECT_TRUE(run.found);
+    EXPECT_FALSE(run.stuck);
+    EXPECT_FALSE(run.leftOpen);
+    EXPECT_TRUE(call.ran);
+    EXPECT_EQ(run.result, 0);
+    EXPECT_EQ(standinCallLog, std::vector<std::string>{"MQ_GetWindowHandle"});
+    ExpectDocumentUnchanged();
+    EXPECT_EQ(quitMessages, 1);
+    EXPECT_EQ(quitCode, static_cast<WPARAM>(exitCode));
+  }
+  DestroyHostWindow(hostWindow);
+}
+
+// A host's macro or a testing tool, in one handler on the dialog's thread: OK with the first
+// values, which is accepted and ends the dialog with 1, then another text in the a field and OK
+// again before the dialog's window is gone. The ended dialog takes no second OK, whether its set
+// could be built or not (1e39 is beyond the floats, an a at infinity): no warning beep, and the
+// host gets the first OK's spiral of 65 vertices, bit for bit.
+TEST_P(CreateCommand, ASecondOkAfterAnAcceptedOneChangesNothing) {
+  HWND hostWindow = CreateHostWindow();
+  ASSERT_NE(hostWindow, nullptr);
+  ASSERT_GT(CountStandinGdiCalls(plugIn.module), 0);
+  for (const char* secondText : {"1e39", "2"}) {
+    SCOPED_TRACE(std::string("then a = ") + secondText);
+    HostCallRun call;
+    bool openAtSecondOk = false;
+    hostCall = [&] {
+      SendMessageA(call.dialog, WM_COMMAND, IDOK, 0);
+      SetDlgItemTextA(call.dialog, kFieldA, secondText);
+      openAtSecondOk = IsWindow(call.dialog);
+      SendMessageA(call.dialog, WM_COMMAND, IDOK, 0);
+      call.ran = true;
+    };
+    ResetStandinGdiCounts();
+    const size_t newIndex = standinDocument.objects.size();
+    standinCallLog.clear();
+    const DialogRun run = RunDrivenDialog(HostCallScript(hostWindow, &call), [&] {
+      return static_cast<intptr_t>(plugIn.create(0, &standinDocument));
+    });
+    EXPECT_TRUE(run.found);
+    EXPECT_FALSE(run.stuck);
+    EXPECT_FALSE(run.leftOpen);
+    EXPECT_TRUE(call.ran);
+    EXPECT_TRUE(openAtSecondOk);
+    EXPECT_EQ(ReadStandinGdiCounts().warningBeeps, 0);
+    EXPECT_EQ(run.result, 1);
+    EXPECT_EQ(WithoutVertexValues(standinCallLog),
+              ConfirmedCalls(65, 64, static_cast<int32_t>(newIndex)));
+    ASSERT_EQ(standinDocument.objects.size(), newIndex + 1);
+    EXPECT_EQ(standinDocument.currentObjectIndex, static_cast<int32_t>(newIndex));
+    ExpectObjectIs(*standinDocument.objects[newIndex], DefaultParams(CurveType::Archimedean),
+                   GetParam().edition);
+  }
+  DestroyHostWindow(hostWindow);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, CreateCommand, ::testing::ValuesIn(kEditions),
