@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,15 +30,18 @@ HINSTANCE resourceModule = GetModuleHandleA(nullptr);
 namespace {
 
 // The dialog as the create command opens it: template 101 of resourceModule, modal, owned by a
-// main window, with ParameterDialogProc and 0 as the init parameter.
-intptr_t OpenParameterDialog() {
+// main window, with ParameterDialogProc (or a procedure that hands messages on to it) and 0 as
+// the init parameter.
+intptr_t OpenParameterDialogWith(DLGPROC procedure) {
   HWND owner = CreateWindowExA(0, "STATIC", "Stand-in main window", WS_OVERLAPPEDWINDOW, 0, 0, 640,
                                480, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-  const intptr_t result = DialogBoxParamA(resourceModule, MAKEINTRESOURCEA(kParameterDialogId),
-                                          owner, ParameterDialogProc, 0);
+  const intptr_t result =
+      DialogBoxParamA(resourceModule, MAKEINTRESOURCEA(kParameterDialogId), owner, procedure, 0);
   DestroyWindow(owner);
   return result;
 }
+
+intptr_t OpenParameterDialog() { return OpenParameterDialogWith(ParameterDialogProc); }
 
 DialogRun RunDialog(const std::vector<DialogAction>& actions) {
   DialogScript script;
@@ -499,6 +503,110 @@ TEST_F(ParameterDialog, ARefusedSetKeepsTheDialogOpenWithTheTextsAsTyped) {
     EXPECT_EQ(CheckDureduParams(dureduParams, kBuildEdition), 1);
     ExpectPolylineOf(dureduParams);
   }
+}
+
+// ---- A host's own code on the dialog's thread
+
+// Messages that stand for a host's own code run from the dialog's message loop, in one handler:
+// the dialog procedure below runs them before ParameterDialogProc would see them.
+constexpr UINT kHostConfirmTwice = WM_APP + 1;  // OK, then family 7 and a = secondText, then OK
+constexpr UINT kHostQuits = WM_APP + 2;         // PostQuitMessage(7), as a host that shuts down
+struct HostCalls {
+  std::atomic<HWND> dialog{nullptr};  // the open dialog, from its WM_INITDIALOG
+  std::atomic<bool> ran{false};
+  const char* secondText = "";
+  int okAcceptedBetween = -1;  // okAccepted after the first OK
+  bool openAtSecondOk = false;
+  DureduParams paramsBetween = {};
+  std::vector<DureduPoint> pointsBetween;  // dureduPolyline's points after the first OK
+};
+HostCalls hostCalls;
+
+INT_PTR CALLBACK ProcedureWithHostCalls(HWND dialog, UINT message, WPARAM wordParam,
+                                        LPARAM longParam) {
+  switch (message) {
+    case WM_INITDIALOG: hostCalls.dialog = dialog; break;
+    case kHostConfirmTwice:
+      SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+      hostCalls.okAcceptedBetween = okAccepted;
+      hostCalls.paramsBetween = dureduParams;
+      hostCalls.pointsBetween.assign(dureduPolyline.points,
+                                     dureduPolyline.points + dureduPolyline.pointCount);
+      SendDlgItemMessageA(dialog, kCurveList, CB_SETCURSEL, 7, 0);
+      SetDlgItemTextA(dialog, kFieldA, hostCalls.secondText);
+      hostCalls.openAtSecondOk = IsWindow(dialog);
+      SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+      hostCalls.ran = true;
+      return 0;
+    case kHostQuits:
+      PostQuitMessage(7);
+      hostCalls.ran = true;
+      return 0;
+  }
+  return ParameterDialogProc(dialog, message, wordParam, longParam);
+}
+
+// Opens the dialog with the procedure above; once it is open and idle, posts `call` to it and
+// waits, posting nothing more, until the call has run and the dialog's window is gone.
+DialogRun RunHostCall(UINT call) {
+  hostCalls.dialog = nullptr;
+  hostCalls.ran = false;
+  DialogScript script;
+  script.actions = {Observe()};
+  script.onObserve = [call](size_t) {
+    PostMessageA(hostCalls.dialog, call, 0, 0);
+    for (int i = 0; i < 3000 && !(hostCalls.ran && !IsWindow(hostCalls.dialog)); ++i) Sleep(10);
+  };
+  DialogRun run =
+      RunDrivenDialog(script, [] { return OpenParameterDialogWith(ProcedureWithHostCalls); });
+  EXPECT_TRUE(run.found);
+  EXPECT_FALSE(run.stuck);
+  EXPECT_FALSE(run.leftOpen);
+  EXPECT_TRUE(hostCalls.ran);
+  return run;
+}
+
+// Once an OK is accepted the dialog has ended: a second OK before its window is gone, with
+// another family and an a that builds (2) or not (1e39, beyond the floats), leaves the parameter
+// block and the spiral as the first OK made them, and okAccepted set.
+TEST_F(ParameterDialog, AnAcceptedOkIsTheLastOneTheDialogTakes) {
+  const DureduParams first = {0, 1.5f, 1.2f, 1.2f, 0.0f, 4, 16, 0};
+  for (const char* secondText : {"2", "1e39"}) {
+    SCOPED_TRACE(std::string("then a = ") + secondText);
+    dureduParams = DureduParams{};
+    ReleaseDureduPolyline();
+    hostCalls.secondText = secondText;
+    const DialogRun run = RunHostCall(kHostConfirmTwice);
+    EXPECT_EQ(run.result, 1);
+    EXPECT_EQ(hostCalls.okAcceptedBetween, 1);
+    ExpectParams(hostCalls.paramsBetween, first);
+    EXPECT_EQ(hostCalls.pointsBetween.size(), 65u);
+    EXPECT_TRUE(hostCalls.openAtSecondOk);
+    EXPECT_EQ(okAccepted, 1);
+    ExpectParams(dureduParams, first);
+    ExpectPolylineOf(first);
+  }
+}
+
+// A WM_QUIT that ends the dialog's loop is no OK: the window system's result then is its own
+// (Wine's is 1), but okAccepted stays 0 and the parameter block is untouched; the WM_QUIT is left
+// queued, once, with its code.
+TEST_F(ParameterDialog, AWmQuitEndsTheDialogWithNoOkAccepted) {
+  const DureduParams before = {5, 1.0f, 2.0f, 3.0f, 4.0f, 5, 6, 5};
+  dureduParams = before;
+  MSG quit;
+  ASSERT_FALSE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
+  RunHostCall(kHostQuits);
+  int quitMessages = 0;
+  WPARAM quitCode = 0;
+  while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    if (quitMessages++ == 0) quitCode = quit.wParam;
+  }
+  EXPECT_EQ(quitMessages, 1);
+  EXPECT_EQ(quitCode, 7u);
+  EXPECT_EQ(okAccepted, 0);
+  ExpectParams(dureduParams, before);
+  EXPECT_EQ(dureduPolyline.pointCount, 0u);
 }
 
 // ---- The built DLL's resources
