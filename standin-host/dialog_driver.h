@@ -99,6 +99,9 @@ struct DialogRun {
   bool leftOpen = false;     // the dialog was still open after the last action; the driver then
                              // closed it (WM_CLOSE) so that the opening call could return
   bool stuck = false;        // the dialog stopped responding to the driver
+  int32_t okCommands = 0;    // OK commands (WM_COMMAND with IDOK) that reached the dialog, sent
+                             // or posted, from its button, Enter or anyone else; a host that
+                             // counts none knows the dialog was never confirmed
   std::vector<DialogObservation> observations;  // one per Observe action, in order
   DialogObservation beforeLastAction;           // when the script asked for it
 };

@@ -34,6 +34,7 @@ struct DriverWatch {
   uint64_t othersTaken = 0;      // other messages taken, timers apart
   uint64_t othersAtMarker = 0;   // othersTaken when that marker was taken
   bool openingReturned = false;  // the opening call has returned: no dialog will come
+  int32_t okCommands = 0;        // WM_COMMAND with IDOK that reached the dialog
 };
 
 DriverWatch watch;
@@ -44,6 +45,13 @@ UINT markerMessage = 0;  // posted with a sequence number from 1; sent with 0 to
 bool IsDialogWindow(HWND window) {
   char name[16];
   return GetClassNameA(window, name, sizeof name) > 0 && lstrcmpA(name, "#32770") == 0;
+}
+
+// Counts an OK command reaching the dialog, under the watch's lock.
+void CountOkCommand(HWND window, UINT message, WPARAM wordParam) {
+  if (message == WM_COMMAND && LOWORD(wordParam) == IDOK && window == watch.dialog) {
+    ++watch.okCommands;
+  }
 }
 
 LRESULT CALLBACK WatchWindows(int code, WPARAM wordParam, LPARAM longParam) {
@@ -65,6 +73,9 @@ LRESULT CALLBACK WatchWindows(int code, WPARAM wordParam, LPARAM longParam) {
     } else if (call.message == markerMessage && call.wParam == 0) {
       // On the dialog's own thread, so that every pending paint is done when the send returns.
       RedrawWindow(call.hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    } else if (call.message == WM_COMMAND) {
+      std::lock_guard<std::mutex> lock(watch.mutex);
+      CountOkCommand(call.hwnd, call.message, call.wParam);
     }
   }
   return CallNextHookEx(windowHook, code, wordParam, longParam);
@@ -80,6 +91,7 @@ LRESULT CALLBACK WatchQueue(int code, WPARAM removal, LPARAM longParam) {
       watch.changed.notify_all();
     } else if (message.message != WM_TIMER && message.message != 0x0118 /* WM_SYSTIMER */) {
       ++watch.othersTaken;
+      CountOkCommand(message.hwnd, message.message, message.wParam);
     }
   }
   return CallNextHookEx(queueHook, code, removal, longParam);
@@ -363,6 +375,7 @@ DialogRun RunDrivenDialog(const DialogScript& script, const std::function<intptr
     watch.othersTaken = 0;
     watch.othersAtMarker = 0;
     watch.openingReturned = false;
+    watch.okCommands = 0;
   }
   const DWORD thread = GetCurrentThreadId();
   windowHook = SetWindowsHookExA(WH_CALLWNDPROC, WatchWindows, nullptr, thread);
@@ -379,6 +392,7 @@ DialogRun RunDrivenDialog(const DialogScript& script, const std::function<intptr
   {
     std::lock_guard<std::mutex> lock(watch.mutex);
     watch.openingReturned = true;
+    run.okCommands = watch.okCommands;
     watch.changed.notify_all();
   }
   // The driver may still be sending to this thread's windows: keep answering until it is done.

@@ -67,11 +67,22 @@ class CreateCommand : public ::testing::TestWithParam<EditionCase> {
     DialogScript script;
     script.actions = actions;
     standinCallLog.clear();
+    const size_t objectsBefore = standinDocument.objects.size();
     DialogRun run = RunDrivenDialog(
         script, [&] { return static_cast<intptr_t>(plugIn.create(0, &standinDocument)); });
     EXPECT_TRUE(run.found);
     EXPECT_FALSE(run.stuck);
+    ExpectOnlyAConfirmedDialogAdds(run, objectsBefore);
     return run;
+  }
+
+  // The host's rule, whatever a test asks besides: a command whose dialog no OK reached returns 0
+  // and leaves the document with the objects it had.
+  void ExpectOnlyAConfirmedDialogAdds(const DialogRun& run, size_t objectsBefore) {
+    if (run.okCommands > 0) return;
+    EXPECT_EQ(run.result, 0) << "MQCreate succeeded though no OK reached its dialog";
+    EXPECT_EQ(standinDocument.objects.size(), objectsBefore)
+        << "an object was added though no OK reached the dialog";
   }
 
   void ExpectDocumentUnchanged() {
@@ -413,6 +424,7 @@ TEST_P(CreateCommand, AWmQuitDuringTheDialogAddsNothingAndStaysQueuedForTheHost)
     int quitMessages = 0;
     WPARAM quitCode = 0;
     standinCallLog.clear();
+    const size_t objectsBefore = standinDocument.objects.size();
     const DialogRun run = RunDrivenDialog(HostCallScript(hostWindow, &call), [&] {
       const int32_t created = plugIn.create(0, &standinDocument);
       // Taken out here, so that nothing after the command meets it.
@@ -425,6 +437,8 @@ TEST_P(CreateCommand, AWmQuitDuringTheDialogAddsNothingAndStaysQueuedForTheHost)
     EXPECT_FALSE(run.stuck);
     EXPECT_FALSE(run.leftOpen);
     EXPECT_TRUE(call.ran);
+    EXPECT_EQ(run.okCommands, 0);
+    ExpectOnlyAConfirmedDialogAdds(run, objectsBefore);
     EXPECT_EQ(run.result, 0);
     EXPECT_EQ(standinCallLog, std::vector<std::string>{"MQ_GetWindowHandle"});
     ExpectDocumentUnchanged();
@@ -465,6 +479,7 @@ TEST_P(CreateCommand, ASecondOkAfterAnAcceptedOneChangesNothing) {
     EXPECT_FALSE(run.leftOpen);
     EXPECT_TRUE(call.ran);
     EXPECT_TRUE(openAtSecondOk);
+    EXPECT_EQ(run.okCommands, 2);
     EXPECT_EQ(ReadStandinGdiCounts().warningBeeps, 0);
     EXPECT_EQ(run.result, 1);
     EXPECT_EQ(WithoutVertexValues(standinCallLog),
