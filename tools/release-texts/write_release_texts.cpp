@@ -3,6 +3,9 @@
 // the project's version, @AUTHORSHIP@ for the authorship notice, and @ENGLISH_...@ and
 // @JAPANESE_...@ for what each edition shows, @FIRST_...@ for the texts the dialog's fields first
 // hold (Placeholders below lists them), in UTF-8.
+// A template names the dialog's labels through their placeholders only, so that a renamed label
+// changes the texts with it: one that spells a label itself (LabelsTheTemplateSpells below) is
+// refused.
 // A run of lines that begin with @EACH_FAMILY@ is written once a curve family, with {number},
 // {english} and {japanese} replaced by the family's list number and its list texts in the two
 // editions, and {japanese_formula} and {english_formula} by the radius each edition computes
@@ -58,6 +61,8 @@ std::vector<Placeholder> Placeholders() {
       {"@ENGLISH_DIVISIONS@", PELMORA_ENGLISH_DIALOG_DIVISIONS_LABEL},
       {"@JAPANESE_DIVISIONS@", PELMORA_JAPANESE_DIALOG_DIVISIONS_LABEL},
       {"@ENGLISH_CANCEL@", PELMORA_ENGLISH_DIALOG_CANCEL_TEXT},
+      {"@RISE_LABEL@", PELMORA_DIALOG_RISE_LABEL},
+      {"@THETA_LABEL@", PELMORA_DIALOG_THETA_LABEL},
       {"@JAPANESE_CANCEL@", PELMORA_JAPANESE_DIALOG_CANCEL_TEXT},
       {"@FIRST_A@", kDefaultFieldTexts.a},
       {"@FIRST_B@", kDefaultFieldTexts.b},
@@ -66,6 +71,40 @@ std::vector<Placeholder> Placeholders() {
       {"@FIRST_TURNS@", kDefaultFieldTexts.turns},
       {"@FIRST_DIVISIONS@", kDefaultFieldTexts.divisions},
   };
+}
+
+bool IsAsciiLetterOrDigit(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// The dialog labels that `source` spells itself, one a line. The English labels count as whole
+// words only ("Turns", not "turns" nor "Returns"), the Japanese ones wherever they stand. Not
+// looked for: OK, a, b, c, y= and θ, which prose uses as letters and symbols, the captions,
+// which are the plug-in's own words, and 種類, which is also the common word for "kind".
+std::string LabelsTheTemplateSpells(const std::string& source) {
+  const char* const kEnglishLabels[] = {
+      PELMORA_ENGLISH_DIALOG_TURNS_LABEL, PELMORA_ENGLISH_DIALOG_DIVISIONS_LABEL,
+      PELMORA_ENGLISH_DIALOG_CANCEL_TEXT, PELMORA_ENGLISH_DIALOG_PARAMETER_GROUP,
+      PELMORA_ENGLISH_DIALOG_TYPE_GROUP};
+  const char* const kJapaneseLabels[] = {
+      PELMORA_JAPANESE_DIALOG_TURNS_LABEL, PELMORA_JAPANESE_DIALOG_DIVISIONS_LABEL,
+      PELMORA_JAPANESE_DIALOG_CANCEL_TEXT, PELMORA_JAPANESE_DIALOG_PARAMETER_GROUP};
+  std::string found;
+  for (const std::string label : kEnglishLabels) {
+    for (size_t at = source.find(label); at != std::string::npos;
+         at = source.find(label, at + 1)) {
+      const size_t end = at + label.size();
+      if ((at == 0 || !IsAsciiLetterOrDigit(source[at - 1])) &&
+          (end == source.size() || !IsAsciiLetterOrDigit(source[end]))) {
+        found += "  " + label + "\n";
+        break;
+      }
+    }
+  }
+  for (const std::string label : kJapaneseLabels) {
+    if (source.find(label) != std::string::npos) found += "  " + label + "\n";
+  }
+  return found;
 }
 
 // Appends the lines of one family's block to `out`, each ended by CR LF; false when a list text
@@ -139,6 +178,14 @@ int main(int argc, char** argv) {
   const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (!in || source.empty() || source.find('\r') != std::string::npos) {
     std::fprintf(stderr, "release-texts: %s is unreadable, empty or has CR line ends\n", argv[1]);
+    return 1;
+  }
+  const std::string spelt = LabelsTheTemplateSpells(source);
+  if (!spelt.empty()) {
+    std::fprintf(stderr,
+                 "release-texts: %s spells these dialog labels itself; name each through its "
+                 "placeholder (@ENGLISH_TURNS@ and so on):\n%s",
+                 argv[1], spelt.c_str());
     return 1;
   }
   const std::string text = Expand(source);
