@@ -91,8 +91,7 @@ std::string LabelsTheTemplateSpells(const std::string& source) {
       PELMORA_JAPANESE_DIALOG_CANCEL_TEXT, PELMORA_JAPANESE_DIALOG_PARAMETER_GROUP};
   std::string found;
   for (const std::string label : kEnglishLabels) {
-    for (size_t at = source.find(label); at != std::string::npos;
-         at = source.find(label, at + 1)) {
+    for (size_t at = source.find(label); at != std::string::npos; at = source.find(label, at + 1)) {
       const size_t end = at + label.size();
       if ((at == 0 || !IsAsciiLetterOrDigit(source[at - 1])) &&
           (end == source.size() || !IsAsciiLetterOrDigit(source[end]))) {
