@@ -16,8 +16,9 @@
 // The report ends with the plug-in's warning beeps: OK that left the dialog open with a beep was
 // refused because the set cannot be built, without one it found no entry selected or a field
 // empty. After a beep it names the cause, judged from the texts the fields held before the last
-// action, read and checked by the plug-in's own rules: Division 0, more than kMaxSamples samples,
-// or the first sample whose point is not finite.
+// action, read and checked by the plug-in's own rules: divisions 0 (named by the English
+// edition's label of the field, as the report is in English), more than kMaxSamples samples, or
+// the first sample whose point is not finite.
 // Exit status: 0 when the command added an object, 1 when it returned 0, 2 when the host could not
 // run it (usage, a DLL that does not load or refuses the host, a file not written).
 #include <windows.h>
@@ -32,6 +33,7 @@
 #include "dialog/dialog_resources.h"
 #include "duredu/curve_formulas.h"
 #include "duredu/duredu.h"
+#include "editions/dialog_texts.h"
 #include "editions/editions.h"
 #include "standin-host/dialog_driver.h"
 #include "standin-host/gdi_accounting.h"
@@ -181,7 +183,7 @@ std::string RefusalCause(const DialogObservation& seen, Edition edition) {
   const DureduVerdict verdict = JudgeDureduParams(params, edition);
   char line[200];
   switch (verdict.refusal) {
-    case DureduRefusal::DivisionsZero: return "Division is 0";
+    case DureduRefusal::DivisionsZero: return PELMORA_ENGLISH_DIALOG_DIVISIONS_LABEL " is 0";
     case DureduRefusal::TooManySamples:
       return "turns × divisions is " + Grouped(verdict.samples) + ", more than " +
              Grouped(kMaxSamples) + " samples";

@@ -27,6 +27,16 @@ first_texts() {
     tr -d '" ' | tr ',' ' '
 }
 
+# A text of the dialog from editions/dialog_texts.h: dialog_text NAME gives PELMORA_NAME's, so
+# that what the job says of a field uses the label the dialog shows.
+dialog_text() {
+  sed -n "s/^#define PELMORA_$1 \"\([^\"]*\)\".*/\1/p" editions/dialog_texts.h
+}
+turns_label=$(dialog_text ENGLISH_DIALOG_TURNS_LABEL)
+divisions_label=$(dialog_text ENGLISH_DIALOG_DIVISIONS_LABEL)
+rise_label=$(dialog_text DIALOG_RISE_LABEL)
+theta_label=$(dialog_text DIALOG_THETA_LABEL)
+
 help() {
   local a b c rise turns divisions
   read -r a b c rise turns divisions <<<"$(first_texts)"
@@ -47,13 +57,18 @@ options:
   --family K            choose entry K of the curve list, a whole number from 0 to
                         $last_family, in the list's order (default: 0, Archimedean)
   --a T, --b T, --c T   type text T into the field a, b or c (defaults: $a, $b, $c)
-  --rise T              type T into the rise field, between "y=" and "θ" (default: $rise)
-  --turns T             type T into the Turns field (default: $turns)
-  --divisions T         type T into the Division field (default: $divisions)
+  --rise T              type T into the rise field, between "$rise_label" and "$theta_label" (default: $rise)
+  --turns T             type T into the $turns_label field (default: $turns)
+  --divisions T         type T into the $divisions_label field (default: $divisions)
                         T is typed as a person types it, whatever it is; an empty T empties
                         the field; the dialog's own rules decide what the text means
   --cancel              press Cancel instead of OK (default: OK)
   -h, --help            print this help and build nothing
+
+An option that takes a value takes the word after it, whatever that word is: "--a --cancel"
+types "--cancel" into a and presses OK, and "--turns --divisions 8" types "--divisions" into
+$turns_label and then finds "8", an unknown option. Only an option that ends the command line
+goes without its value.
 
 exit status:
   0  the create command added an object; or, with --cancel, it added nothing
@@ -89,9 +104,9 @@ option_takes() {
     --arch) echo "x64 or win32" ;;
     --edition) echo "english or japanese" ;;
     --family) echo "a whole number from 0 to $last_family" ;;
-    --rise) echo "the text to type into the dialog's field between \"y=\" and \"θ\"" ;;
-    --turns) echo "the text to type into the dialog's Turns field" ;;
-    --divisions) echo "the text to type into the dialog's Division field" ;;
+    --rise) echo "the text to type into the dialog's field between \"$rise_label\" and \"$theta_label\"" ;;
+    --turns) echo "the text to type into the dialog's $turns_label field" ;;
+    --divisions) echo "the text to type into the dialog's $divisions_label field" ;;
     *) echo "the text to type into the dialog's ${1#--} field" ;;
   esac
 }
@@ -104,6 +119,7 @@ family=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --arch | --edition | --family | --a | --b | --c | --rise | --turns | --divisions)
+      # The next word is the value, whatever it is; only a last option has none.
       [ $# -ge 2 ] || refuse_option "$1 takes $(option_takes "$1"), and none was given"
       value=$2
       case "$1" in
@@ -232,7 +248,14 @@ if [ -f "$obj" ]; then
     echo "$assimp_report" |
       grep -E '^(Vertices|Faces|Primitive Types|Minimum point|Maximum point)' | sed 's/^/  /'
     read_vertices=$(echo "$assimp_report" | sed -n 's/^Vertices: *//p')
-    if [ "$read_vertices" != "$vertices" ]; then
+    meshes=$(echo "$assimp_report" | sed -n 's/^Meshes: *\([0-9]*\)$/\1/p')
+    # Assimp splits a mesh of more than 1,000,000 vertices into meshes of at most that many,
+    # and a line face across a split has its vertices in both.
+    if [ "${meshes:-1}" -gt 1 ]; then
+      echo "  (Assimp counts $read_vertices vertices where the OBJ file holds $vertices: it splits" \
+        "a mesh of more than 1,000,000 vertices into $meshes meshes of at most 1,000,000, and a" \
+        "vertex where two of them meet stands in both)"
+    elif [ "$read_vertices" != "$vertices" ]; then
       echo "  (Assimp counts $read_vertices vertices where the OBJ file holds $vertices: it joins" \
         "vertices that lie within about 0.00001 of each other, as some of this object's points do)"
     fi
