@@ -20,7 +20,9 @@
 // edition's label of the field, as the report is in English), more than kMaxSamples samples, or
 // the first sample whose point is not finite.
 // Exit status: 0 when the command added an object, 1 when it returned 0, 2 when the host could not
-// run it (usage, a DLL that does not load or refuses the host, a file not written).
+// run it (usage, a DLL that does not load or refuses the host, a file not written) or the plug-in
+// broke the host's rule that only a confirmed OK adds anything (it returned non-zero or added an
+// object though no OK reached its dialog).
 #include <windows.h>
 
 #include <cmath>
@@ -299,6 +301,14 @@ int main(int argc, char** argv) {
   int status = run.result == 1 ? 0 : 1;
   if (run.stuck || !run.found) status = 2;
   const bool added = standinDocument.objects.size() > objectsBefore;
+  // A real modeller takes MQCreate's 1 as a confirmed change of its document: only a dialog that
+  // an OK reached may have given it.
+  if (run.okCommands == 0 && (run.result != 0 || added)) {
+    std::fprintf(stderr,
+                 "standin-host: MQCreate returned %d and %s, though no OK reached its dialog\n",
+                 static_cast<int>(run.result), added ? "added an object" : "added nothing");
+    status = 2;
+  }
   std::printf("document:        %zu object(s), %s\n", standinDocument.objects.size(),
               added ? "the new one current" : "nothing added");
   if (added) PrintNewObject();
