@@ -1,13 +1,18 @@
-# The Windows trees' launchers under Wine (cmake/wine-run.in), and how a test that starts a 32-bit
-# program is reported where the machine cannot run one: skipped, never passed.
+# The Windows trees' launchers under Wine (cmake/wine-run.in), the lanes their tests run in, and
+# how a test that starts a 32-bit program is reported where the machine cannot run one: skipped,
+# never passed.
 set(PELMORA_WINE_RUN_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/wine-run.in)
-# The line a launcher of 32-bit programs prints, and starts nothing, where they cannot run.
-set(PELMORA_SKIPPED_32BIT_LINE "wine-run: skipped: ")
+# The start of the line that tools/runs-32bit.sh --skip-line writes, which a launcher of 32-bit
+# programs prints, starting nothing, where they cannot run.
+set(PELMORA_SKIPPED_32BIT_LINE "skipped: the 32-bit Windows tests: ")
 
 # Writes the launcher `file`, which runs programs in the Wine prefix `prefix` of `winearch`
 # (win32 or win64) with the loader `loader`; with `starts_32bit` true it is a launcher of 32-bit
-# programs, which asks `probe` (tools/probe-32bit.sh or a stand-in) first.
-function(pelmora_write_wine_run file prefix winearch loader starts_32bit probe)
+# programs, which reads `answer` (tools/runs-32bit.sh or a stand-in) first. With LANES `dir` it
+# runs in the lane its test was handed, whose display and prefix the Windows stage keeps in
+# `dir`/ID; with OWN_PREFIX too it keeps `prefix` and takes only the lane's display.
+function(pelmora_write_wine_run file prefix winearch loader starts_32bit answer)
+  cmake_parse_arguments(PARSE_ARGV 6 arg "OWN_PREFIX" "LANES" "")
   set(PELMORA_WINEPREFIX ${prefix})
   set(PELMORA_WINEARCH ${winearch})
   set(PELMORA_WINELOADER ${loader})
@@ -16,7 +21,13 @@ function(pelmora_write_wine_run file prefix winearch loader starts_32bit probe)
   else()
     set(PELMORA_STARTS_32BIT 0)
   endif()
-  set(PELMORA_PROBE_32BIT ${probe})
+  set(PELMORA_RUNS_32BIT ${answer})
+  set(PELMORA_LANES "${arg_LANES}")
+  if(arg_OWN_PREFIX)
+    set(PELMORA_PREFIX_IN_LANE 0)
+  else()
+    set(PELMORA_PREFIX_IN_LANE 1)
+  endif()
   configure_file(${PELMORA_WINE_RUN_TEMPLATE} ${file} @ONLY
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                   WORLD_READ WORLD_EXECUTE)
@@ -30,4 +41,18 @@ function(pelmora_skip_where_32bit_cannot_run)
   if(tests)
     set_tests_properties(${tests} PROPERTIES SKIP_REGULAR_EXPRESSION "${PELMORA_SKIPPED_32BIT_LINE}")
   endif()
+endfunction()
+
+# Every test of the current folder that asks for no lanes of its own runs in one lane: CTest hands
+# it a lane that no other test holds meanwhile, from the lanes the Windows stage lists in its
+# resource spec file, so that as many tests run at once as there are lanes (and -j allows), and
+# no test's window meets another's.
+function(pelmora_run_in_lanes)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test IN LISTS tests)
+    get_test_property(${test} RESOURCE_GROUPS groups)
+    if(NOT groups)
+      set_tests_properties(${test} PROPERTIES RESOURCE_GROUPS "lanes:1")
+    endif()
+  endforeach()
 endfunction()

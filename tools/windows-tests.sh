@@ -1,39 +1,43 @@
 #!/usr/bin/env bash
 # The Windows stage of the test command: the tests of each Windows tree given, all trees at once,
-# each on a virtual display, a Wine server and a desktop of its own; then their output, tree by
-# tree. Where this machine cannot run 32-bit programs, CTest reports every test that starts one
-# as skipped, and the last line says how many, why, and how to get them back; where it can, a
+# each tree's tests side by side in lanes (tools/wine-session.sh: a display, a Wine prefix and a
+# server of its own each), as many lanes a tree as this process may use cores (PELMORA_LANES
+# sets another count), which CTest hands out; then their output, tree by tree. Where this machine
+# cannot run 32-bit programs (tools/runs-32bit.sh), CTest reports every test that starts one as
+# skipped, and the last line says how many, why, and how to get them back; where it can, a
 # skipped test fails the stage. Every failure ends with a line saying what failed.
 #
-#   bash tools/windows-tests.sh --probe   the probe's line; the skip line where it says "no"
-#   bash tools/windows-tests.sh TREE...   the trees' tests
+#   bash tools/windows-tests.sh TREE... [-- CTEST-ARGUMENTS...]
+#
+# CTest's arguments (for instance -R soak) go to every tree's CTest.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-probe_status=0
-found=$(bash tools/probe-32bit.sh) || probe_status=$?
-reason=${found#32-bit programs: no: }
+answer_status=0
+found=$(bash tools/runs-32bit.sh) || answer_status=$?
 
-if [ "${1:-}" = --probe ]; then
-  echo "$found"
-  if [ $probe_status -eq 3 ]; then
-    echo "skipped: the 32-bit Windows tests: $reason"
-  fi
-  exit 0
-fi
+trees=()
+while [ $# -gt 0 ] && [ "$1" != -- ]; do
+  trees+=("$1")
+  shift
+done
+[ $# -gt 0 ] && shift
+ctest_arguments=("$@")
+lanes=${PELMORA_LANES:-$(nproc)}
 
 # One tree's tests, their output into the tree's windows-tests.log.
 run_tree() {
   local tree=$1
   (
-    unset DISPLAY
-    source tools/virtual-display.sh || exit 1
-    if ! bash tools/wine-session.sh start "$tree"; then
+    if ! bash tools/wine-session.sh start "$tree" "$lanes"; then
+      bash tools/wine-session.sh stop "$tree"
       echo "windows-tests.sh: $tree: its Wine session did not start, so none of its tests ran"
       exit 1
     fi
     status=0
-    if ! ctest --test-dir "$tree" --output-on-failure -j 6; then
+    # No display of the stage's own: each test's programs run on their lane's.
+    if ! env -u DISPLAY ctest --test-dir "$tree" --output-on-failure -j "$lanes" \
+      --resource-spec-file "$PWD/$tree/lanes/resources.json" "${ctest_arguments[@]}"; then
       echo "windows-tests.sh: $tree: CTest reports failed tests (listed above)"
       status=1
     fi
@@ -42,7 +46,6 @@ run_tree() {
   ) >"$tree/windows-tests.log" 2>&1
 }
 
-trees=("$@")
 for tree in "${trees[@]}"; do
   if [ ! -f "$tree/CTestTestfile.cmake" ]; then
     echo "windows-tests.sh: $tree is no build tree with tests (tools/build.sh makes them)"
@@ -73,8 +76,8 @@ if [ ${#failed[@]} -gt 0 ]; then
   echo "windows-tests.sh: the Windows tests failed in ${failed[*]} (their output is above)"
   status=1
 fi
-if [ $probe_status -eq 3 ]; then
-  echo "skipped: the 32-bit Windows tests ($skipped): $reason"
+if [ $answer_status -eq 3 ]; then
+  bash tools/runs-32bit.sh --skip-line "$skipped"
 elif [ $skipped -gt 0 ]; then
   echo "windows-tests.sh: $skipped tests reported skipped, on a machine whose probe says" \
     "\"$found\": here every test must run"
