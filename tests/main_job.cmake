@@ -14,13 +14,14 @@
 #                           stands for WORK
 #   BUILD_FAILS             when true, the build step fails
 #   PROBE                   yes or no: the answer of the folder's tools/probe-32bit.sh, whether the
-#                           machine runs 32-bit programs; empty: the source tree's probe asks it
+#                           machine runs 32-bit programs, as its tools/runs-32bit.sh reads it;
+#                           empty: the source tree's probe asks it
 #   BUILDS_NOTHING          when true, the run must build nothing and say nothing on its errors
 #   WORK                    a folder for the run
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/tools ${WORK}/editions ${WORK}/build)
 file(COPY ${SOURCE}/tools/main.sh ${SOURCE}/tools/virtual-display.sh
-          ${SOURCE}/tools/probe-32bit.sh DESTINATION ${WORK}/tools)
+          ${SOURCE}/tools/runs-32bit.sh ${SOURCE}/tools/probe-32bit.sh DESTINATION ${WORK}/tools)
 file(COPY ${SOURCE}/editions/curve_families.h ${SOURCE}/editions/editions.h
           ${SOURCE}/editions/dialog_texts.h DESTINATION ${WORK}/editions)
 if(PROBE STREQUAL "yes")

@@ -4,6 +4,7 @@
 # Wine is a stand-in: where the machine cannot run 32-bit programs, exactly the tests that start
 # one are reported skipped, the stage says so first and last and succeeds, and a real failure in
 # a test that still runs fails it; where it can, every test runs and a skipped one fails it.
+# Every program runs in a lane of its tree, a prefix and display of the lane's own.
 #   windows_stage_test.sh SOURCE WORK
 set -uo pipefail
 source_dir=$1
@@ -42,14 +43,15 @@ for entry in "${cases[@]}"; do
   rm -rf "$dir"
   mkdir -p "$dir/tools" "$dir/fake" "$dir/build"
   cp "$source_dir/tools/windows-tests.sh" "$source_dir/tools/wine-session.sh" \
-    "$source_dir/tools/virtual-display.sh" "$dir/tools/"
+    "$source_dir/tools/runs-32bit.sh" "$dir/tools/"
   if [ "$answer" = no ]; then
     printf 'echo "32-bit programs: no: %s"\nexit 3\n' "$reason" >"$dir/tools/probe-32bit.sh"
   else
     printf 'echo "32-bit programs: yes: as this test says"\n' >"$dir/tools/probe-32bit.sh"
   fi
   # Wine's stand-ins: a server that does nothing, and a loader that makes a prefix's files, runs
-  # the fixture's programs (fails.exe fails) and takes Wine's own for done.
+  # the fixture's programs (fails.exe fails), noting the prefix and display of each, and takes
+  # Wine's own for done.
   printf '#!/bin/sh\nexit 0\n' >"$dir/fake/wineserver"
   cat >"$dir/fake/loader" <<'LOADER'
 #!/bin/sh
@@ -62,7 +64,9 @@ case "$1" in
     mkdir -p "$WINEPREFIX/drive_c/windows/Fonts" "$WINEPREFIX/drive_c/windows/syswow64" &&
       touch "$WINEPREFIX/system.reg" "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ;;
   fails.exe) exit 1 ;;
-  program*.exe) echo "ran $1" ;;
+  program*.exe)
+    echo "$1 $WINEPREFIX $DISPLAY" >>"${WINEPREFIX%/build/*}/runs.txt"
+    echo "ran $1" ;;
 esac
 LOADER
   chmod +x "$dir/fake/wineserver" "$dir/fake/loader"
@@ -73,7 +77,7 @@ LOADER
     more=
     [ "${extra%%:*}" = $tree ] && more=${extra#*:}
     if ! cmake -S "$source_dir/tests/windows_stage_fixture" -B "$dir/build/$tree" -DARCH=$arch \
-      "-DLOADER=$dir/fake/loader" "-DPROBE=$dir/tools/probe-32bit.sh" "-DEXTRA=$more" \
+      "-DLOADER=$dir/fake/loader" "-DPROBE=$dir/tools/runs-32bit.sh" "-DEXTRA=$more" \
       >"$dir/configure-$tree.log" 2>&1; then
       cat "$dir/configure-$tree.log"
       fail "the fixture tree $tree does not configure"
@@ -82,10 +86,10 @@ LOADER
   done
 
   export PATH="$dir/fake:$PATH"
-  (cd "$dir" && bash tools/windows-tests.sh --probe) >"$dir/top.txt" 2>&1
+  (cd "$dir" && bash tools/runs-32bit.sh --fresh) >"$dir/top.txt" 2>&1
   status=0
-  (cd "$dir" && bash tools/windows-tests.sh build/win32 build/win64) >"$dir/stage.txt" 2>&1 ||
-    status=$?
+  (cd "$dir" && PELMORA_LANES=2 bash tools/windows-tests.sh build/win32 build/win64) \
+    >"$dir/stage.txt" 2>&1 || status=$?
   PATH=${PATH#"$dir/fake:"}
 
   if [ $status -ne "$expected_status" ]; then
@@ -105,6 +109,13 @@ LOADER
     session_fails:reads_files\ | *reads_files*reads_files*) ;;
     *) fail "the tests that read files did not pass in each tree that ran: passed '$passed'" ;;
   esac
+
+  # Each program ran in one of its tree's two lanes, on a display of its own.
+  while read -r program prefix display; do
+    [[ "$prefix" =~ ^$dir/build/win(32|64)/lanes/[01]/wineprefix$ ]] && [[ "$display" =~ ^:[0-9]+$ ]] ||
+      fail "$program ran in '$prefix' on display '$display', not in a lane of its tree"
+  done < <(cat "$dir/runs.txt" 2>/dev/null)
+  [ "$case_name" = session_fails ] || [ -s "$dir/runs.txt" ] || fail "no program ran"
 
   top=$(cat "$dir/top.txt")
   last=$(tail -n 1 "$dir/stage.txt")

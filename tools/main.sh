@@ -170,9 +170,9 @@ case "$arch" in
 esac
 # The 32-bit host runs only where the machine runs 32-bit programs; elsewhere nothing is built.
 if [ "$arch" = win32 ]; then
-  probe_status=0
-  found=$(bash tools/probe-32bit.sh) || probe_status=$?
-  if [ $probe_status -eq 3 ]; then
+  answer_status=0
+  found=$(bash tools/runs-32bit.sh) || answer_status=$?
+  if [ $answer_status -eq 3 ]; then
     echo "main.sh: this machine cannot run 32-bit programs (${found#32-bit programs: no: }), so" \
       "not --arch win32; the 32-bit DLLs are built with the rest (build/win32/bin and the" \
       "release ZIP) for use on Windows" >&2

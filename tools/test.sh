@@ -1,79 +1,98 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the portable tests natively,
-# then the 32-bit and the 64-bit Windows builds' tests under Wine (tools/windows-tests.sh), each
-# tree on a virtual display, a Wine server and a desktop of its own, both trees at once.
+# Installs what is missing, builds everything and runs every test. First the packages, the three
+# trees and the release ZIP (tools/release.sh); then, all at once, each step with its output in a
+# file of its own: the Windows stage (tools/windows-tests.sh: the 32-bit and the 64-bit trees'
+# tests under Wine, each test in a lane of its own), the native tests, the sanitized native tree
+# and its tests, the single-edition trees, the static checks, the fuzzers and the release check
+# (tools/verify-release.sh). Their output follows, step by step in that order, the Windows stage
+# last, each step headed by its name and how long it took.
 # Where this machine cannot run 32-bit programs, the tests that start one are reported skipped: a
 # line near the top and the last line say so, why, and how to get them back. Every step that
 # fails ends with a line naming it; the command then ends with 1.
 set -uo pipefail
 cd "$(dirname "$0")/.."
+started=$(date +%s)
 
-# Whether this machine runs 32-bit programs, said first.
-bash tools/windows-tests.sh --probe
+# Whether this machine runs 32-bit programs, asked once here and said first; every later reader
+# takes this answer.
+bash tools/runs-32bit.sh --fresh
 
-# A step that the rest needs: a failure ends the command.
-needed() {
-  local name=$1
-  shift
-  "$@" && return 0
-  echo "test.sh: $name failed (exit status $?; its output is above)" >&2
+# The packages, the trees and the release ZIP, which the Windows tests unpack and check: the
+# rest needs them, so a failure ends the command.
+if ! bash tools/release.sh -DPELMORA_WERROR=ON; then
+  echo "test.sh: the build and the release (tools/release.sh) failed (exit status $?; its output" \
+    "is above)" >&2
   exit 1
-}
-# A step whose failure fails the command at the end, after the other steps.
-status=0
-checked() {
-  local name=$1
-  shift
-  "$@" && return 0
-  echo "test.sh: $name failed (exit status $?; its output is above)" >&2
-  status=1
-}
-# A command whose output is shown only when it fails.
-quiet() {
-  local output
-  output=$("$@" 2>&1) && return 0
-  local failed=$?
-  echo "$output"
-  return $failed
-}
-
-# The packages, the trees and the release ZIP, which the Windows tests unpack and check; and the
-# release built once more elsewhere, which must give the same bytes.
-needed "the build and the reproducible release (tools/release.sh --verify)" \
-  bash tools/release.sh --verify -DPELMORA_WERROR=ON
+fi
+echo "test.sh: the trees and the release are built ($(($(date +%s) - started)) s); the steps follow"
 
 # Each edition alone configures and builds; its tests are the full build's, run there.
-for edition in English Japanese; do
-  needed "configuring build/win32-$edition" quiet cmake -S . -B "build/win32-$edition" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DPELMORA_NATIVE_BUILD_DIR="$PWD/build/native" \
-    -DPELMORA_WERROR=ON "-DPELMORA_EDITIONS=$edition"
-  needed "building build/win32-$edition" quiet cmake --build "build/win32-$edition"
-done
+single_editions() {
+  local edition
+  for edition in English Japanese; do
+    cmake -S . -B "build/win32-$edition" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
+      -DPELMORA_NATIVE_BUILD_DIR="$PWD/build/native" -DPELMORA_WERROR=ON \
+      "-DPELMORA_EDITIONS=$edition" >/dev/null &&
+      cmake --build "build/win32-$edition" >"build/win32-$edition.log" 2>&1 || {
+      local status=$?
+      cat "build/win32-$edition.log" 2>/dev/null
+      echo "test.sh: configuring or building build/win32-$edition failed"
+      return $status
+    }
+  done
+}
 
-# The native tree once more, with AddressSanitizer and UndefinedBehaviorSanitizer.
-sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all"
-needed "configuring build/sanitize" quiet cmake -S . -B build/sanitize -G Ninja -DPELMORA_WERROR=ON \
-  "-DCMAKE_C_FLAGS=$sanitize" "-DCMAKE_CXX_FLAGS=$sanitize"
-needed "building build/sanitize" cmake --build build/sanitize
+# The native tree once more, with AddressSanitizer and UndefinedBehaviorSanitizer, and its tests.
+sanitized() {
+  local sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all"
+  cmake -S . -B build/sanitize -G Ninja -DPELMORA_WERROR=ON "-DCMAKE_C_FLAGS=$sanitize" \
+    "-DCMAKE_CXX_FLAGS=$sanitize" >/dev/null &&
+    cmake --build build/sanitize &&
+    ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)"
+}
 
-checked "the static checks (tools/static-checks.sh)" bash tools/static-checks.sh
-checked "the native tests (build/native)" ctest --test-dir build/native --output-on-failure \
-  -j "$(nproc)"
-# The Windows trees' tests meanwhile; their output comes last.
-bash tools/windows-tests.sh build/win32 build/win64 >build/windows-tests.log 2>&1 &
-windows=$!
-checked "the sanitized native tests (build/sanitize)" ctest --test-dir build/sanitize \
-  --output-on-failure -j "$(nproc)"
-checked "the fuzzers (tools/fuzz.sh 60)" bash tools/fuzz.sh 60
-windows_status=0
-wait $windows || windows_status=$?
-# Its own lines say what failed and, last, what was skipped.
-cat build/windows-tests.log
-if [ $windows_status -ne 0 ]; then
-  status=1
-  if [ ! -s build/windows-tests.log ]; then
-    echo "test.sh: the Windows tests (tools/windows-tests.sh) ended with $windows_status and said" \
-      "nothing" >&2
+# The steps: name, then the command. The Windows stage runs at its own priority, the rest below
+# it, so that the timing of its dialogs does not wait on a compiler.
+mkdir -p build/test-steps
+names=()
+pids=()
+step() {
+  local index=${#names[@]}
+  names+=("$1")
+  shift
+  (
+    begun=$(date +%s)
+    status=0
+    "$@" || status=$?
+    echo "$(($(date +%s) - begun))" >"build/test-steps/$index.seconds"
+    exit $status
+  ) >"build/test-steps/$index.log" 2>&1 </dev/null &
+  pids+=($!)
+}
+step "the native tests (build/native)" \
+  nice -n 10 ctest --test-dir build/native --output-on-failure -j "$(nproc)"
+step "the sanitized native tree and its tests (build/sanitize)" nice -n 10 bash -c \
+  "$(declare -f sanitized); sanitized"
+step "the single-edition trees (build/win32-English, build/win32-Japanese)" nice -n 10 bash -c \
+  "$(declare -f single_editions); single_editions"
+step "the static checks (tools/static-checks.sh)" nice -n 10 bash tools/static-checks.sh
+step "the fuzzers (tools/fuzz.sh 60)" nice -n 10 bash tools/fuzz.sh 60
+step "the release check (tools/verify-release.sh)" \
+  nice -n 10 bash tools/verify-release.sh -DPELMORA_WERROR=ON
+step "the Windows tests (tools/windows-tests.sh)" bash tools/windows-tests.sh build/win32 build/win64
+
+status=0
+for index in "${!names[@]}"; do
+  step_status=0
+  wait "${pids[$index]}" || step_status=$?
+  echo "== ${names[$index]}: $(cat "build/test-steps/$index.seconds" 2>/dev/null || echo '?') s"
+  cat "build/test-steps/$index.log"
+  if [ $step_status -ne 0 ]; then
+    echo "test.sh: ${names[$index]} failed (exit status $step_status; its output is above)" >&2
+    status=1
   fi
-fi
+done
+echo "test.sh: all steps done in $(($(date +%s) - started)) s"
+# The Windows stage's last line says what was skipped; it stays the last.
+tail -n 1 "build/test-steps/$((${#names[@]} - 1)).log" | grep '^skipped: ' || true
 exit $status
