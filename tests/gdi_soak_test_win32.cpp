@@ -1,7 +1,9 @@
-// The plug-in under a long session: 300 create commands in one process per edition, mixing list
-// changes, cancels, refusals and confirmations, with every bitmap and memory device context the
-// dialog makes counted through its patched import table. The document must hold exactly the
-// confirmed objects and every LoadBitmapA and CreateCompatibleDC must have been released.
+// The plug-in under a long session: 300 create commands per edition, mixing list changes,
+// cancels, refusals and confirmations, with every bitmap and memory device context the dialog
+// makes counted through its patched import table. The document must hold exactly the confirmed
+// objects and every LoadBitmapA and CreateCompatibleDC must have been released. The session runs
+// in PELMORA_SOAK_PIECES pieces of consecutive commands, one process each, so that the pieces
+// run side by side.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,8 @@
 namespace {
 
 constexpr int kCommands = 300;
+constexpr int kPieces = PELMORA_SOAK_PIECES;
+static_assert(kPieces >= 1 && kPieces <= kCommands, "each piece runs at least one command");
 
 // Every count of a session in which every handle made was released and nothing else was.
 void ExpectBalanced(const StandinGdiCounts& counts) {
@@ -132,13 +136,38 @@ Command CommandNumber(int i, int32_t opening) {
   }
 }
 
-class Soak : public ::testing::TestWithParam<EditionCase> {};
+// The curve type the dialog of command `first` opens on: the family of the last confirmed command
+// before it, Archimedean at first.
+int32_t OpeningOfCommand(int first) {
+  int32_t opening = CurveType::Archimedean;
+  for (int i = 0; i < first; ++i) {
+    const Command command = CommandNumber(i, opening);
+    if (command.confirmed) opening = command.params.curveType;
+  }
+  return opening;
+}
 
+// The first command of piece `piece`; for the piece after the last, one past the session's end.
+int FirstCommandOfPiece(int piece) { return piece * kCommands / kPieces; }
+
+struct SoakCase {
+  EditionCase edition;
+  int piece;
+};
+
+class Soak : public ::testing::TestWithParam<SoakCase> {};
+
+// A piece after the first starts in a new process, where the plug-in opens on Archimedean: its
+// first command confirms the family the session's command opened on there, which the document
+// and the counts then hold as any other command's.
 TEST_P(Soak, ThreeHundredCommandsKeepTheDocumentExactAndReleaseEveryHandle) {
+  const EditionCase& edition = GetParam().edition;
+  const int first = FirstCommandOfPiece(GetParam().piece);
+  const int last = FirstCommandOfPiece(GetParam().piece + 1);
   ResetStandinHost();
   standinLogsCalls = false;
   StandinPlugIn plugIn;
-  ASSERT_EQ(LoadStandinPlugIn(GetParam().dll, &plugIn), 1);
+  ASSERT_EQ(LoadStandinPlugIn(edition.dll, &plugIn), 1);
   StandinPlugInIdentity identity;
   ASSERT_EQ(StartStandinPlugIn(plugIn, kStandinHostVersion, &identity), 1);
   ResetStandinGdiCounts();
@@ -148,9 +177,15 @@ TEST_P(Soak, ThreeHundredCommandsKeepTheDocumentExactAndReleaseEveryHandle) {
   int32_t opening = CurveType::Archimedean;  // the curve type the next dialog opens on
   int beeps = 0;
   int openings = 0;
-  for (int i = 0; i < kCommands; ++i) {
-    SCOPED_TRACE("command " + std::to_string(i));
-    const Command command = CommandNumber(i, opening);
+  const int32_t pieceOpening = OpeningOfCommand(first);
+  for (int i = first > 0 ? first - 1 : 0; i < last; ++i) {
+    const bool setUp = i < first;
+    SCOPED_TRACE(setUp ? "the piece's first command" : "command " + std::to_string(i));
+    const Command command = setUp ? Command{{ChooseEntry(pieceOpening), Click(IDOK)},
+                                            true,
+                                            DefaultParams(pieceOpening),
+                                            0}
+                                  : CommandNumber(i, opening);
     DialogScript script;
     script.actions = command.actions;
     const DialogRun run = RunDrivenDialog(
@@ -184,7 +219,7 @@ TEST_P(Soak, ThreeHundredCommandsKeepTheDocumentExactAndReleaseEveryHandle) {
   EXPECT_EQ(standinDocument.created.size(), confirmed.size());
   for (size_t i = 0; i < confirmed.size(); ++i) {
     SCOPED_TRACE("object " + std::to_string(i));
-    ExpectObjectIs(*standinDocument.objects[i], confirmed[i], GetParam().edition);
+    ExpectObjectIs(*standinDocument.objects[i], confirmed[i], edition.edition);
   }
 
   const StandinGdiCounts counts = ReadStandinGdiCounts();
@@ -194,13 +229,27 @@ TEST_P(Soak, ThreeHundredCommandsKeepTheDocumentExactAndReleaseEveryHandle) {
   EXPECT_EQ(counts.warningBeeps, beeps);
   EXPECT_GE(counts.heapBlocksAllocated, static_cast<int32_t>(confirmed.size()));
   std::printf(
-      "%s: %d commands, %zu objects, %d bitmaps, %d device contexts and %d heap blocks made and "
-      "released, %d warnings\n",
-      GetParam().dll, kCommands, confirmed.size(), counts.bitmapsLoaded, counts.contextsCreated,
-      counts.heapBlocksAllocated, counts.warningBeeps);
+      "%s: commands %d to %d of %d (%d dialogs), %zu objects, %d bitmaps, %d device contexts and "
+      "%d heap blocks made and released, %d warnings\n",
+      edition.dll, first, last - 1, kCommands, openings, confirmed.size(), counts.bitmapsLoaded,
+      counts.contextsCreated, counts.heapBlocksAllocated, counts.warningBeeps);
   UnloadStandinPlugIn(&plugIn);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothEditions, Soak, ::testing::ValuesIn(kEditions), EditionCaseName);
+// Every piece of each edition's session.
+std::vector<SoakCase> SoakCases() {
+  std::vector<SoakCase> cases;
+  for (const EditionCase& edition : kEditions) {
+    for (int piece = 0; piece < kPieces; ++piece) cases.push_back({edition, piece});
+  }
+  return cases;
+}
+
+// The edition's name, then the piece's: the CTest entry of a piece selects */English_Piece0.
+INSTANTIATE_TEST_SUITE_P(BothEditions, Soak, ::testing::ValuesIn(SoakCases()),
+                         [](const ::testing::TestParamInfo<SoakCase>& info) {
+                           return EditionCaseName({info.param.edition, info.index}) + "_Piece" +
+                                  std::to_string(info.param.piece);
+                         });
 
 }  // namespace

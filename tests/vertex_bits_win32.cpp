@@ -3,8 +3,10 @@
 // family with each parameter set, typed into the real dialog by the driver) and writes, per case,
 // whether an object was added and the raw bits of every vertex coordinate. Given the file the
 // other architecture wrote, it compares the two case by case and shows each case that differs.
+// With --piece K/N it runs the parameter sets K, K + N, K + 2N, ... only (each with every family),
+// so that N runs side by side make the whole table.
 //
-//   vertex_bits PLUGIN.dll OUT_FILE [--against OTHER_FILE]
+//   vertex_bits PLUGIN.dll OUT_FILE [--piece K/N] [--against OTHER_FILE]
 //
 // Exit status: 0 when the file was written (and matches OTHER_FILE bit for bit), 1 when a case
 // differs, 2 when the host could not run the cases or a file cannot be read or written.
@@ -60,10 +62,13 @@ std::string CaseName(int32_t family, const ParameterSet& set) {
   return "family" + std::to_string(family) + "_" + set.name;
 }
 
-// Runs every case through `plugIn` and writes their lines to `out`. Returns false when a dialog
-// did not open or stopped responding.
-bool RunCases(const StandinPlugIn& plugIn, std::FILE* out) {
-  for (const ParameterSet& set : kParameterSets) {
+constexpr size_t kSetCount = sizeof kParameterSets / sizeof kParameterSets[0];
+
+// Runs the cases of the parameter sets `piece`, `piece` + `pieces`, ... through `plugIn` and
+// writes their lines to `out`. Returns false when a dialog did not open or stopped responding.
+bool RunCases(const StandinPlugIn& plugIn, size_t piece, size_t pieces, std::FILE* out) {
+  for (size_t index = piece; index < kSetCount; index += pieces) {
+    const ParameterSet& set = kParameterSets[index];
     for (int32_t family = 0; family < kCurveTypeCount; ++family) {
       DialogScript script;
       script.actions = {ChooseEntry(family),
@@ -195,10 +200,29 @@ int CompareCases(const std::map<std::string, CaseResult>& mine,
 
 int main(int argc, char** argv) {
   const char* againstPath = nullptr;
-  if (argc == 5 && std::strcmp(argv[3], "--against") == 0) {
-    againstPath = argv[4];
-  } else if (argc != 3) {
-    std::fprintf(stderr, "usage: vertex_bits PLUGIN.dll OUT_FILE [--against OTHER_FILE]\n");
+  size_t piece = 0, pieces = 1;
+  bool usage = argc < 3;
+  for (int i = 3; i < argc && !usage; i += 2) {
+    if (i + 1 >= argc) {
+      usage = true;
+    } else if (std::strcmp(argv[i], "--against") == 0) {
+      againstPath = argv[i + 1];
+    } else if (std::strcmp(argv[i], "--piece") == 0) {
+      unsigned long k = 0, n = 0;
+      char end = 0;
+      usage = std::sscanf(argv[i + 1], "%lu/%lu%c", &k, &n, &end) != 2 || n == 0 || k >= n ||
+              n > kSetCount;
+      piece = k;
+      pieces = n;
+    } else {
+      usage = true;
+    }
+  }
+  if (usage) {
+    std::fprintf(stderr,
+                 "usage: vertex_bits PLUGIN.dll OUT_FILE [--piece K/N] [--against OTHER_FILE]\n"
+                 "       (K < N <= %zu, the parameter sets)\n",
+                 kSetCount);
     return 2;
   }
   StandinPlugIn plugIn;
@@ -217,12 +241,12 @@ int main(int argc, char** argv) {
     std::perror(argv[2]);
     return 2;
   }
-  const bool ran = RunCases(plugIn, out);
+  const bool ran = RunCases(plugIn, piece, pieces, out);
   if (std::fclose(out) != 0 || !ran) return 2;
   UnloadStandinPlugIn(&plugIn);
 
   const std::map<std::string, CaseResult> mine = ReadCases(argv[2]);
-  const size_t expected = sizeof kParameterSets / sizeof kParameterSets[0] * kCurveTypeCount;
+  const size_t expected = (kSetCount - piece + pieces - 1) / pieces * kCurveTypeCount;
   if (mine.size() != expected) {
     std::fprintf(stderr, "vertex_bits: %s holds %zu of the %zu cases\n", argv[2], mine.size(),
                  expected);

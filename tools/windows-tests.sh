@@ -23,7 +23,9 @@ while [ $# -gt 0 ] && [ "$1" != -- ]; do
 done
 [ $# -gt 0 ] && shift
 ctest_arguments=("$@")
+# At least two, which the test of two lanes needs.
 lanes=${PELMORA_LANES:-$(nproc)}
+[ "$lanes" -ge 2 ] || lanes=2
 
 # One tree's tests, their output into the tree's windows-tests.log.
 run_tree() {
