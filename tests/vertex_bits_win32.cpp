@@ -15,6 +15,7 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -196,24 +197,30 @@ int CompareCases(const std::map<std::string, CaseResult>& mine,
   return differing;
 }
 
+// Reads "K/N" into `piece` and `pieces`: true when K < N <= kSetCount.
+bool ReadPiece(const char* text, size_t* piece, size_t* pieces) {
+  char* end = nullptr;
+  const unsigned long k = std::strtoul(text, &end, 10);
+  if (end == text || *end != '/') return false;
+  const char* rest = end + 1;
+  const unsigned long n = std::strtoul(rest, &end, 10);
+  if (end == rest || *end != '\0' || n == 0 || k >= n || n > kSetCount) return false;
+  *piece = k;
+  *pieces = n;
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const char* againstPath = nullptr;
   size_t piece = 0, pieces = 1;
-  bool usage = argc < 3;
-  for (int i = 3; i < argc && !usage; i += 2) {
-    if (i + 1 >= argc) {
-      usage = true;
-    } else if (std::strcmp(argv[i], "--against") == 0) {
+  bool usage = argc < 3 || (argc - 3) % 2 != 0;
+  for (int i = 3; !usage && i < argc; i += 2) {
+    if (std::strcmp(argv[i], "--against") == 0) {
       againstPath = argv[i + 1];
     } else if (std::strcmp(argv[i], "--piece") == 0) {
-      unsigned long k = 0, n = 0;
-      char end = 0;
-      usage = std::sscanf(argv[i + 1], "%lu/%lu%c", &k, &n, &end) != 2 || n == 0 || k >= n ||
-              n > kSetCount;
-      piece = k;
-      pieces = n;
+      usage = !ReadPiece(argv[i + 1], &piece, &pieces);
     } else {
       usage = true;
     }

@@ -35,18 +35,20 @@ windows_of() { comm -13 <(echo "$native") <(sources "$1"/compile_commands.json);
 
 jobs=$(nproc)
 status=0
-# Formatting first: it needs no tree, and reports each file that differs.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror || status=1
-# clang stores narrow texts in UTF-8 only and refuses the Japanese table's -fexec-charset=CP932
-# (editions/CMakeLists.txt), so it reads that file with its texts in UTF-8.
-echo "$native" | xargs -P "$jobs" -n 1 clang-tidy -p "$native_tree" --quiet \
-  --extra-arg=-fexec-charset=UTF-8 2>/dev/null || status=1
-# clang parses each MinGW build as its target, with MinGW's C++ and Windows headers but its own
-# built-in headers in place of GCC's.
-for target in "$win32_tree:i686-w64-mingw32" "$win64_tree:x86_64-w64-mingw32"; do
-  tree=${target%%:*}
-  triple=${target#*:}
-  windows_args=(--extra-arg-before=--target="$triple" --extra-arg=-nostdinc)
+
+# clang-tidy's four batches run at once, each a file at a time per core, their findings into a
+# file of each batch's own, shown in order: a batch waits on its slowest file, and alone the
+# batches would wait on each other's.
+findings=$(mktemp -d "${TMPDIR:-/tmp}/pelmora-tidy.XXXXXX")
+trap 'rm -rf "$findings"' EXIT
+native_batch() {
+  echo "$native" | xargs -P "$jobs" -n 1 clang-tidy -p "$native_tree" --quiet \
+    --extra-arg=-fexec-charset=UTF-8 2>/dev/null
+}
+windows_batch() {
+  local tree=${1%%:*} triple=${1#*:}
+  local windows_args=(--extra-arg-before=--target="$triple" --extra-arg=-nostdinc)
   while read -r dir; do
     case "$dir" in
       /usr/lib/gcc/*/include) windows_args+=("--extra-arg=-isystem$(clang -print-resource-dir)/include") ;;
@@ -57,12 +59,24 @@ for target in "$win32_tree:i686-w64-mingw32" "$win64_tree:x86_64-w64-mingw32"; d
     sed -n '/#include <...> search starts here:/,/End of search list./p' | sed '1d;$d' |
     sed 's/^ *//' | xargs -n 1 realpath -m)
   windows_of "$tree" | xargs -P "$jobs" -n 1 clang-tidy -p "$tree" --quiet "${windows_args[@]}" \
-    2>/dev/null || status=1
-done
+    2>/dev/null
+}
 # The fuzz targets are built only by tools/fuzz.sh, with clang; their flags are plain.
 fuzz=$(ls "$root"/fuzz/*.cpp)
-for file in $fuzz; do
-  clang-tidy --quiet "$file" -- -std=c++17 -I"$root" 2>/dev/null || status=1
+fuzz_batch() {
+  echo "$fuzz" | xargs -P "$jobs" -I '{}' clang-tidy --quiet '{}' -- -std=c++17 -I"$root" \
+    2>/dev/null
+}
+batches=(native_batch "windows_batch $win32_tree:i686-w64-mingw32"
+  "windows_batch $win64_tree:x86_64-w64-mingw32" fuzz_batch)
+pids=()
+for i in "${!batches[@]}"; do
+  ${batches[$i]} >"$findings/$i" 2>&1 &
+  pids+=($!)
+done
+for i in "${!batches[@]}"; do
+  wait "${pids[$i]}" || status=1
+  cat "$findings/$i"
 done
 windows=$(windows_of "$win32_tree")
 [ $status -eq 0 ] && echo "clang-tidy: $(echo "$native" "$windows" "$fuzz" | wc -w) files clean"
