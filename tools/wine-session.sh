@@ -83,9 +83,32 @@ start_lane() {
   }
 }
 
+# Stops every lane's server and display, and the server of the tree's own prefix.
+stop_lanes() {
+  local lane pid
+  for lane in "$lanes"/*/; do
+    [ -d "$lane" ] || continue
+    if [ -d "$lane/wineprefix" ]; then
+      WINEPREFIX="$lane/wineprefix" wineserver -k >/dev/null 2>&1 || true
+    fi
+    if [ -f "$lane/xvfb.pid" ]; then
+      # Only the display this lane started: the number may be another process's by now.
+      pid=$(cat "$lane/xvfb.pid")
+      if grep -qa '^Xvfb' "/proc/$pid/cmdline" 2>/dev/null; then
+        kill "$pid" 2>/dev/null || true
+      fi
+      rm -f "$lane/xvfb.pid"
+    fi
+    rm -f "$lane/display" "$lane/display.number"
+  done
+  WINEPREFIX="$tree/wineprefix" wineserver -k >/dev/null 2>&1 || true
+}
+
 case "$action" in
   start)
     count=$3
+    # What an interrupted run left.
+    stop_lanes
     mkdir -p "$lanes"
     rm -f "$lanes/resources.json"
     for lane in $(seq 0 $((count - 1))); do
@@ -136,18 +159,7 @@ case "$action" in
     } >"$lanes/resources.json"
     ;;
   stop)
-    for lane in "$lanes"/*/; do
-      [ -d "$lane" ] || continue
-      if [ -d "$lane/wineprefix" ]; then
-        WINEPREFIX="$lane/wineprefix" wineserver -k >/dev/null 2>&1 || true
-      fi
-      if [ -f "$lane/xvfb.pid" ]; then
-        kill "$(cat "$lane/xvfb.pid")" 2>/dev/null || true
-        rm -f "$lane/xvfb.pid"
-      fi
-      rm -f "$lane/display" "$lane/display.number"
-    done
-    WINEPREFIX="$tree/wineprefix" wineserver -k >/dev/null 2>&1 || true
+    stop_lanes
     ;;
   *)
     echo "wine-session.sh: '$action' is neither start nor stop" >&2
