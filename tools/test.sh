@@ -51,8 +51,9 @@ sanitized() {
     ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)"
 }
 
-# The steps: name, then the command. The Windows stage runs at its own priority, the rest below
-# it, so that the timing of its dialogs does not wait on a compiler.
+# The steps: name, then the command. The builds and the static checks run below the others'
+# priority: the Windows stage's dialogs and the fuzzers' timeouts (10 s an input) count time,
+# a compiler does not.
 mkdir -p build/test-steps
 names=()
 pids=()
@@ -70,13 +71,13 @@ step() {
   pids+=($!)
 }
 step "the native tests (build/native)" \
-  nice -n 10 ctest --test-dir build/native --output-on-failure -j "$(nproc)"
+  ctest --test-dir build/native --output-on-failure -j "$(nproc)"
 step "the sanitized native tree and its tests (build/sanitize)" nice -n 10 bash -c \
   "$(declare -f sanitized); sanitized"
 step "the single-edition trees (build/win32-English, build/win32-Japanese)" nice -n 10 bash -c \
   "$(declare -f single_editions); single_editions"
 step "the static checks (tools/static-checks.sh)" nice -n 10 bash tools/static-checks.sh
-step "the fuzzers (tools/fuzz.sh 60)" nice -n 10 bash tools/fuzz.sh 60
+step "the fuzzers (tools/fuzz.sh 60)" bash tools/fuzz.sh 60
 step "the release check (tools/verify-release.sh)" \
   nice -n 10 bash tools/verify-release.sh -DPELMORA_WERROR=ON
 step "the Windows tests (tools/windows-tests.sh)" bash tools/windows-tests.sh build/win32 build/win64

@@ -41,7 +41,7 @@ start_display() {
 # Waits for lane $1's display and writes its name.
 await_display() {
   local lane="$lanes/$1"
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     if [ -s "$lane/display.number" ]; then
       echo ":$(tr -d '\n' <"$lane/display.number")" >"$lane/display"
       return 0
@@ -50,7 +50,7 @@ await_display() {
   done
   cat "$lane/xvfb.log"
   echo "wine-session.sh: the virtual display of lane $1 of $tree did not start (Xvfb gave no" \
-    "display number in 10 s; its output is above)" >&2
+    "display number in 30 s; its output is above)" >&2
   return 1
 }
 
