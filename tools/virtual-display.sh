@@ -2,8 +2,8 @@
 # stops it when the sourcing shell exits. A display that does not start ends the sourcing with
 # status 1 and a line saying so.
 if [ -z "${DISPLAY:-}" ]; then
-  # Displays are picked one shell at a time, so that two test runs started together (the two
-  # Windows trees, or another clone's) never take the same number.
+  # Displays are picked one shell at a time, so that two main jobs started together (or another
+  # clone's) never take the same number. (The Windows stage's lanes let Xvfb pick its own.)
   exec {pelmora_display_lock}>/tmp/.pelmora-display.lock
   flock "$pelmora_display_lock"
   for number in $(seq 90 140); do
