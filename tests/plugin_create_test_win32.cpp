@@ -85,6 +85,17 @@ class CreateCommand : public ::testing::TestWithParam<EditionCase> {
         << "an object was added though no OK reached the dialog";
   }
 
+  // The default spiral, added whole as object `newIndex` and made current, with the host calls of
+  // a confirmed command.
+  void ExpectDefaultSpiralAdded(size_t newIndex) {
+    EXPECT_EQ(WithoutVertexValues(standinCallLog),
+              ConfirmedCalls(65, 64, static_cast<int32_t>(newIndex)));
+    ASSERT_EQ(standinDocument.objects.size(), newIndex + 1);
+    EXPECT_EQ(standinDocument.currentObjectIndex, static_cast<int32_t>(newIndex));
+    ExpectObjectIs(*standinDocument.objects[newIndex], DefaultParams(CurveType::Archimedean),
+                   GetParam().edition);
+  }
+
   void ExpectDocumentUnchanged() {
     ASSERT_EQ(standinDocument.objects.size(), 2u);
     EXPECT_EQ(standinDocument.objects[0], &standinDocument.created[0]);
@@ -373,12 +384,7 @@ TEST_P(CreateCommand, ACommandStartedInsideAnotherIsRefusedAndTheFirstAddsItsWho
     EXPECT_TRUE(nested.returned);
     EXPECT_EQ(nested.result, 0);
     EXPECT_EQ(run.result, 1);
-    EXPECT_EQ(WithoutVertexValues(standinCallLog),
-              ConfirmedCalls(65, 64, static_cast<int32_t>(newIndex)));
-    ASSERT_EQ(standinDocument.objects.size(), newIndex + 1);
-    EXPECT_EQ(standinDocument.currentObjectIndex, static_cast<int32_t>(newIndex));
-    ExpectObjectIs(*standinDocument.objects[newIndex], DefaultParams(CurveType::Archimedean),
-                   GetParam().edition);
+    ExpectDefaultSpiralAdded(newIndex);
   }
   DestroyHostWindow(hostWindow);
 }
@@ -482,12 +488,7 @@ TEST_P(CreateCommand, ASecondOkAfterAnAcceptedOneChangesNothing) {
     EXPECT_EQ(run.okCommands, 2);
     EXPECT_EQ(ReadStandinGdiCounts().warningBeeps, 0);
     EXPECT_EQ(run.result, 1);
-    EXPECT_EQ(WithoutVertexValues(standinCallLog),
-              ConfirmedCalls(65, 64, static_cast<int32_t>(newIndex)));
-    ASSERT_EQ(standinDocument.objects.size(), newIndex + 1);
-    EXPECT_EQ(standinDocument.currentObjectIndex, static_cast<int32_t>(newIndex));
-    ExpectObjectIs(*standinDocument.objects[newIndex], DefaultParams(CurveType::Archimedean),
-                   GetParam().edition);
+    ExpectDefaultSpiralAdded(newIndex);
   }
   DestroyHostWindow(hostWindow);
 }
