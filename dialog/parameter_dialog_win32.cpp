@@ -3,6 +3,7 @@
 #include "dialog/parameter_dialog_win32.h"
 #include "dialog/confirm_fields.h"
 #include "dialog/dialog_resources.h"
+#include "editions/build_edition.h"
 #include "editions/dialog_texts.h"
 #include "editions/editions.h"
 

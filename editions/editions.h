@@ -11,9 +11,10 @@
 //   editions/dialog_texts.h        the dialog template's texts, for the resource script;
 //   editions/host_function_list.h  the host function names each edition binds;
 //   editions/release_texts.h       the authorship notice, product name and file descriptions;
-//   editions/formula_texts.h       each edition's formulas r(θ), written out for the release texts.
-// A library built for one edition (PELMORA_EDITION_JAPANESE or PELMORA_EDITION_ENGLISH) reads
-// kBuildEditionTable and so links that edition's table and texts only.
+//   editions/formula_texts.h       each edition's formulas r(θ), written out for the release texts;
+//   editions/build_edition.h       for code built for one edition (PELMORA_EDITION_JAPANESE or
+//                                  PELMORA_EDITION_ENGLISH): kBuildEdition, kBuildEditionTable
+//                                  and the resource scripts' pick; it stops a build without one.
 #pragma once
 
 #include <cstdint>
@@ -68,12 +69,3 @@ struct FieldTexts {
 // The texts every opening of the dialog puts into its fields, the same in both editions, 8-bit
 // ASCII.
 constexpr FieldTexts kDefaultFieldTexts = {"1.50", "1.20", "1.20", "0.00", "4", "16"};
-
-// The edition a library is built for and its table, picked by the build option PELMORA_EDITION.
-#if defined(PELMORA_EDITION_JAPANESE)
-constexpr Edition kBuildEdition = Edition::Japanese;
-inline constexpr const EditionTable& kBuildEditionTable = kJapaneseEdition;
-#elif defined(PELMORA_EDITION_ENGLISH)
-constexpr Edition kBuildEdition = Edition::English;
-inline constexpr const EditionTable& kBuildEditionTable = kEnglishEdition;
-#endif

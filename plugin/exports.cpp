@@ -1,5 +1,6 @@
 // The seven functions the host finds by name. pelmora.def fixes their export names; each one only
 // hands its arguments, with the build's edition, to its plain function.
+#include "editions/build_edition.h"
 #include "plugin/plugin.h"
 
 extern "C" {

@@ -18,6 +18,7 @@
 
 #include "dialog/dialog_resources.h"
 #include "dialog/parameter_dialog_win32.h"
+#include "editions/build_edition.h"
 #include "editions/editions.h"
 #include "standin-host/dialog_driver.h"
 #include "tests/dialog_template.h"
