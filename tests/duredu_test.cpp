@@ -2,10 +2,12 @@
 // program of each architecture: all must agree with the same tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstring>
 #include <iomanip>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -124,6 +126,26 @@ TEST(CurveRadius, EveryFamilyInBothEditions) {
     EXPECT_TRUE(
         AgreesTo(8, CurveRadius(c.type, theta, 1.5f, 1.2f, 1.2f, Edition::English), c.english))
         << "English type " << c.type << " at " << c.theta;
+  }
+}
+
+// The reference above covers a family only where it has rows: a family added to the list must
+// have one row at each of the table's angles, and no row may name a type outside the list.
+TEST(CurveRadius, TheReferenceHasEveryFamilyOnceAtEachAngle) {
+  std::vector<double> angles;
+  for (const RadiusCase& c : kRadiusCases) {
+    EXPECT_TRUE(c.type >= 0 && c.type < kCurveTypeCount) << "a row of type " << c.type;
+    if (std::find(angles.begin(), angles.end(), c.theta) == angles.end()) {
+      angles.push_back(c.theta);
+    }
+  }
+  for (int32_t type = 0; type < kCurveTypeCount; ++type) {
+    for (double theta : angles) {
+      const auto rows =
+          std::count_if(std::begin(kRadiusCases), std::end(kRadiusCases),
+                        [&](const RadiusCase& c) { return c.type == type && c.theta == theta; });
+      EXPECT_EQ(rows, 1) << "type " << type << " at " << theta;
+    }
   }
 }
 

@@ -2,7 +2,8 @@
 // oblique view with the y axis up, over a grid on the x-z plane at y = 0 and the three axes at
 // the origin, one panel an object with the family's list text below it, as a PNG picture.
 // Usage: gallery OUTPUT.png english|japanese COLUMNS K:FILE.obj...
-//   K is the object's curve family (0 to 12), whose list text in the edition labels the panel;
+//   K is the object's curve family, its entry in the curve list counted from 0 (kCurveTypeCount
+//   of them), whose list text in the edition labels the panel;
 //   FILE.obj is an OBJ file as the stand-in host writes it ("v x y z" lines, "l i j" lines).
 #include <cairo.h>
 
