@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A Wine prefix left half made is made again: the first wine-run is killed while wineboot makes
 # the prefix, a file is left in what it made, and the next wine-run must make the prefix anew
-# (the file gone), mark it whole, and run the program.
+# (the file gone), mark it whole, and run the program. A pass removes the prefix, a whole Wine
+# installation that nothing else uses; a failure leaves it to be looked at.
 #   half_made_prefix_test.sh WINE_RUN PREFIX
 set -uo pipefail
 wine_run=$1
@@ -54,3 +55,4 @@ wineserver -k >/dev/null 2>&1
 [ ! -e "$prefix/left-by-the-killed-run" ] || fail "the next wine-run took the half-made prefix for whole"
 [ -f "$prefix/pelmora.reg" ] || fail "the prefix was made again without its settings"
 echo "the half-made prefix was made again ($(cat "$whole")), and cmd.exe ran in it"
+rm -rf "$prefix"

@@ -17,6 +17,27 @@ started=$(date +%s)
 # takes this answer.
 bash tools/runs-32bit.sh --fresh
 
+# The disk it takes at its peak, measured from a fresh clone: for the trees with their Wine
+# prefixes, and in TMPDIR, the compilers' files and the release check's second build. Where less
+# is free, it says so and goes on, so that a build's "No space left on device" has its cause
+# named above it.
+tree_mib=5120
+temporary_mib=256
+free_mib() {
+  df -Pm "$1" 2>/dev/null | awk 'NR == 2 { print $4 }'
+}
+say_disk() {
+  local here there
+  here=$(free_mib .)
+  there=$(free_mib "${TMPDIR:-/tmp}")
+  echo "test.sh: ${here:-?} MiB free for the trees, ${there:-?} MiB in ${TMPDIR:-/tmp};" \
+    "the test command takes up to $tree_mib MiB and $temporary_mib MiB there"
+  if [ "${here:-0}" -lt $tree_mib ] || [ "${there:-0}" -lt $temporary_mib ]; then
+    echo "test.sh: too little free disk: a step may fail for want of it"
+  fi
+}
+say_disk
+
 # The packages, the trees and the release ZIP, which the Windows tests unpack and check: the
 # rest needs them, so a failure ends the command.
 if ! bash tools/release.sh -DPELMORA_WERROR=ON; then
@@ -94,6 +115,7 @@ for index in "${!names[@]}"; do
   fi
 done
 echo "test.sh: all steps done in $(($(date +%s) - started)) s"
+[ $status -eq 0 ] || say_disk
 # The Windows stage's last line says what was skipped; it stays the last.
 tail -n 1 "build/test-steps/$((${#names[@]} - 1)).log" | grep '^skipped: ' || true
 exit $status
