@@ -29,6 +29,8 @@ enum class DialogActionKind : int32_t {
                    // ...) where the focus is
   Click,           // click button `control` with the left mouse button, at its centre
   CloseBox,        // click the close box of the dialog's caption
+  HostQuits,       // the host shuts down: a WM_QUIT with exit code `value` for the thread that
+                   // opened the dialog, as its own PostQuitMessage would give it
   Observe,         // record a DialogObservation of the dialog as it is now
 };
 
@@ -37,7 +39,8 @@ struct DialogAction {
   int32_t control = 0;      // SetText, TypeText, Click: the control's identifier
   std::string text;         // SetText, TypeText: 8-bit text in the ANSI code page
   std::wstring characters;  // TypeCharacters
-  int32_t value = 0;        // ChooseEntry: the list index; PressKey: the virtual-key code
+  int32_t value = 0;        // ChooseEntry: the list index; PressKey: the virtual-key code;
+                            // HostQuits: the exit code
 };
 
 // The actions, spelled as a script reads them.
@@ -58,6 +61,9 @@ inline DialogAction PressKey(int32_t virtualKey) {
 }
 inline DialogAction Click(int32_t control) { return {DialogActionKind::Click, control, "", {}, 0}; }
 inline DialogAction CloseBox() { return {DialogActionKind::CloseBox, 0, "", {}, 0}; }
+inline DialogAction HostQuits(int32_t exitCode) {
+  return {DialogActionKind::HostQuits, 0, "", {}, exitCode};
+}
 inline DialogAction Observe() { return {DialogActionKind::Observe, 0, "", {}, 0}; }
 
 // Pixels of a window's client area: `rgb` holds the rows top down, each `width` pixels of red,

@@ -328,6 +328,9 @@ bool Play(Driver& driver, const DialogAction& action) {
       }
       break;
     }
+    case DialogActionKind::HostQuits:
+      PostThreadMessageA(driver.dialogThread, WM_QUIT, static_cast<WPARAM>(action.value), 0);
+      break;
     case DialogActionKind::Observe:
       driver.run.observations.push_back(Observe(driver));
       if (driver.script.onObserve) driver.script.onObserve(driver.run.observations.size() - 1);

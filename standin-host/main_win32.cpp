@@ -12,6 +12,9 @@
 //                                     type text T into that field, replacing what it holds; an
 //                                     empty T empties the field
 //   ok  cancel  close  enter  escape  click OK or Cancel, click the close box, press Enter or Esc
+//   quit=N                            shut the host down: a WM_QUIT with exit code N (0 to 255)
+//                                     for the thread in the dialog, as the modeller's
+//                                     PostQuitMessage(N) would post it
 // --png writes the dialog as it was just before the last action.
 // The report ends with the plug-in's warning beeps: OK that left the dialog open with a beep was
 // refused because the set cannot be built, without one it found no entry selected or a field
@@ -22,7 +25,9 @@
 // Exit status: 0 when the command added an object, 1 when it returned 0, 2 when the host could not
 // run it (usage, a DLL that does not load or refuses the host, a file not written) or the plug-in
 // broke the host's rule that only a confirmed OK adds anything (it returned non-zero or added an
-// object though no OK reached its dialog).
+// object though no OK reached its dialog, or it took or added a WM_QUIT: after the command the
+// host's queue must hold exactly the WM_QUIT of a quit action, with its exit code, and none
+// without one).
 #include <windows.h>
 
 #include <cmath>
@@ -65,7 +70,7 @@ void PrintUsage() {
                "usage: standin-host PLUGIN.dll [--obj FILE] [--png FILE] [--host-version N] "
                "[ACTION...]\n"
                "actions: family=K a=T b=T c=T rise=T turns=T divisions=T ok cancel close enter "
-               "escape\n");
+               "escape quit=N\n");
 }
 
 // One action word of the command line, `wideWord` the same word as UTF-16; false when it is not
@@ -75,11 +80,13 @@ bool ParseAction(const std::string& word, const std::wstring& wideWord, DialogSc
   const size_t equals = word.find('=');
   if (equals != std::string::npos) {
     const std::string name = word.substr(0, equals), value = word.substr(equals + 1);
-    if (name == "family") {
+    if (name == "family" || name == "quit") {
       char* end = nullptr;
-      const long index = std::strtol(value.c_str(), &end, 10);
-      if (value.empty() || *end != '\0' || index < 0 || index >= kCurveTypeCount) return false;
-      script->actions.push_back(ChooseEntry(static_cast<int32_t>(index)));
+      const long number = std::strtol(value.c_str(), &end, 10);
+      const long limit = name == "family" ? kCurveTypeCount : 256;
+      if (value.empty() || *end != '\0' || number < 0 || number >= limit) return false;
+      script->actions.push_back(name == "family" ? ChooseEntry(static_cast<int32_t>(number))
+                                                 : HostQuits(static_cast<int32_t>(number)));
       return true;
     }
     for (const FieldName& field : kFieldNames) {
@@ -244,6 +251,24 @@ constexpr uint16_t kWindowsX87ControlWord = 0x027F;
 
 void SetX87ControlWord(uint16_t word) { asm volatile("fldcw %0" : : "m"(word)); }
 
+// The WM_QUITs the host's thread holds, taken from its queue, with the exit code of the last.
+int32_t TakeQuits(WPARAM* exitCode) {
+  int32_t count = 0;
+  for (MSG quit; PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE); ++count) {
+    *exitCode = quit.wParam;
+  }
+  return count;
+}
+
+// The exit code of the first quit action among the `played` first actions of `script`; -1 when
+// none was played.
+int32_t PlayedQuitCode(const DialogScript& script, size_t played) {
+  for (size_t i = 0; i < played && i < script.actions.size(); ++i) {
+    if (script.actions[i].kind == DialogActionKind::HostQuits) return script.actions[i].value;
+  }
+  return -1;
+}
+
 uint16_t X87ControlWord() {
   uint16_t word;
   asm volatile("fnstcw %0" : "=m"(word));
@@ -307,6 +332,30 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "standin-host: MQCreate returned %d and %s, though no OK reached its dialog\n",
                  static_cast<int>(run.result), added ? "added an object" : "added nothing");
+    status = 2;
+  }
+  // The host's own WM_QUIT is its to read once the command returns: a plug-in that ate it, or
+  // posted one of its own, would keep a modeller running or end it.
+  WPARAM quitCode = 0;
+  const int32_t quits = TakeQuits(&quitCode);
+  const int32_t quitWanted = PlayedQuitCode(options.script, run.actionsPlayed);
+  if (quits == 0) {
+    std::printf("WM_QUIT after:   none\n");
+  } else {
+    std::printf("WM_QUIT after:   %d, exit code %u\n", static_cast<int>(quits),
+                static_cast<unsigned>(quitCode));
+  }
+  if (quitWanted >= 0 && (quits != 1 || quitCode != static_cast<WPARAM>(quitWanted))) {
+    std::fprintf(stderr,
+                 "standin-host: after the command the host's queue holds %d WM_QUIT(s), not "
+                 "exactly its own with exit code %d\n",
+                 static_cast<int>(quits), static_cast<int>(quitWanted));
+    status = 2;
+  } else if (quitWanted < 0 && quits != 0) {
+    std::fprintf(stderr,
+                 "standin-host: after the command the host's queue holds %d WM_QUIT(s), though "
+                 "the host posted none\n",
+                 static_cast<int>(quits));
     status = 2;
   }
   std::printf("document:        %zu object(s), %s\n", standinDocument.objects.size(),
