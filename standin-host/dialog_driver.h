@@ -118,5 +118,10 @@ struct DialogRun {
 // not played. Returns what the driver saw; `found` is false when no dialog opened.
 DialogRun RunDrivenDialog(const DialogScript& script, const std::function<intptr_t()>& openDialog);
 
+// Takes every WM_QUIT from the calling thread's queue, as the host's own loop would once a command
+// has returned. Returns how many there were; `exitCode` gets the first one's exit code and is left
+// as it was when there were none.
+int32_t TakeQuitMessages(uintptr_t* exitCode);
+
 // Writes `picture` as a PNG file at `path`. Returns 1 when it was written whole, 0 otherwise.
 int WriteDialogPicture(const DialogPicture& picture, const char* path);

@@ -412,6 +412,14 @@ DialogRun RunDrivenDialog(const DialogScript& script, const std::function<intptr
   return run;
 }
 
+int32_t TakeQuitMessages(uintptr_t* exitCode) {
+  int32_t count = 0;
+  for (MSG quit; PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE); ++count) {
+    if (count == 0) *exitCode = quit.wParam;
+  }
+  return count;
+}
+
 int WriteDialogPicture(const DialogPicture& picture, const char* path) {
   if (picture.width <= 0 || picture.height <= 0) return 0;
   std::FILE* file = std::fopen(path, "wb");

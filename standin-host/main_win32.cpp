@@ -251,15 +251,6 @@ constexpr uint16_t kWindowsX87ControlWord = 0x027F;
 
 void SetX87ControlWord(uint16_t word) { asm volatile("fldcw %0" : : "m"(word)); }
 
-// The WM_QUITs the host's thread holds, taken from its queue, with the exit code of the last.
-int32_t TakeQuits(WPARAM* exitCode) {
-  int32_t count = 0;
-  for (MSG quit; PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE); ++count) {
-    *exitCode = quit.wParam;
-  }
-  return count;
-}
-
 // The exit code of the first quit action among the `played` first actions of `script`; -1 when
 // none was played.
 int32_t PlayedQuitCode(const DialogScript& script, size_t played) {
@@ -336,8 +327,8 @@ int main(int argc, char** argv) {
   }
   // The host's own WM_QUIT is its to read once the command returns: a plug-in that ate it, or
   // posted one of its own, would keep a modeller running or end it.
-  WPARAM quitCode = 0;
-  const int32_t quits = TakeQuits(&quitCode);
+  uintptr_t quitCode = 0;
+  const int32_t quits = TakeQuitMessages(&quitCode);
   const int32_t quitWanted = PlayedQuitCode(options.script, run.actionsPlayed);
   if (quits == 0) {
     std::printf("WM_QUIT after:   none\n");
@@ -345,7 +336,7 @@ int main(int argc, char** argv) {
     std::printf("WM_QUIT after:   %d, exit code %u\n", static_cast<int>(quits),
                 static_cast<unsigned>(quitCode));
   }
-  if (quitWanted >= 0 && (quits != 1 || quitCode != static_cast<WPARAM>(quitWanted))) {
+  if (quitWanted >= 0 && (quits != 1 || quitCode != static_cast<uintptr_t>(quitWanted))) {
     std::fprintf(stderr,
                  "standin-host: after the command the host's queue holds %d WM_QUIT(s), not "
                  "exactly its own with exit code %d\n",

@@ -598,12 +598,8 @@ TEST_F(ParameterDialog, AWmQuitEndsTheDialogWithNoOkAccepted) {
   MSG quit;
   ASSERT_FALSE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
   RunHostCall(kHostQuits);
-  int quitMessages = 0;
-  WPARAM quitCode = 0;
-  while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-    if (quitMessages++ == 0) quitCode = quit.wParam;
-  }
-  EXPECT_EQ(quitMessages, 1);
+  uintptr_t quitCode = 0;
+  EXPECT_EQ(TakeQuitMessages(&quitCode), 1);
   EXPECT_EQ(quitCode, 7u);
   EXPECT_EQ(okAccepted, 0);
   ExpectParams(dureduParams, before);

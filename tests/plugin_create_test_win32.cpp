@@ -427,16 +427,14 @@ TEST_P(CreateCommand, AWmQuitDuringTheDialogAddsNothingAndStaysQueuedForTheHost)
       PostQuitMessage(exitCode);
       call.ran = true;
     };
-    int quitMessages = 0;
-    WPARAM quitCode = 0;
+    int32_t quitMessages = 0;
+    uintptr_t quitCode = 0;
     standinCallLog.clear();
     const size_t objectsBefore = standinDocument.objects.size();
     const DialogRun run = RunDrivenDialog(HostCallScript(hostWindow, &call), [&] {
       const int32_t created = plugIn.create(0, &standinDocument);
       // Taken out here, so that nothing after the command meets it.
-      for (MSG quit; PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);) {
-        if (quitMessages++ == 0) quitCode = quit.wParam;
-      }
+      quitMessages = TakeQuitMessages(&quitCode);
       return static_cast<intptr_t>(created);
     });
     EXPECT_TRUE(run.found);
@@ -449,7 +447,7 @@ TEST_P(CreateCommand, AWmQuitDuringTheDialogAddsNothingAndStaysQueuedForTheHost)
     EXPECT_EQ(standinCallLog, std::vector<std::string>{"MQ_GetWindowHandle"});
     ExpectDocumentUnchanged();
     EXPECT_EQ(quitMessages, 1);
-    EXPECT_EQ(quitCode, static_cast<WPARAM>(exitCode));
+    EXPECT_EQ(quitCode, static_cast<uintptr_t>(exitCode));
   }
   DestroyHostWindow(hostWindow);
 }
