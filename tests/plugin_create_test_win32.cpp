@@ -125,12 +125,8 @@ TEST_P(CreateCommand, OkWithTheDefaultsAddsTheFlatSpiralAsTheCurrentObject) {
     const size_t newIndex = standinDocument.objects.size();
     const DialogRun run = Create({confirm});
     EXPECT_EQ(run.result, 1);
-    EXPECT_EQ(WithoutVertexValues(standinCallLog),
-              ConfirmedCalls(65, 64, static_cast<int32_t>(newIndex)));
-    ASSERT_EQ(standinDocument.objects.size(), newIndex + 1);
-    EXPECT_EQ(standinDocument.currentObjectIndex, static_cast<int32_t>(newIndex));
+    ASSERT_NO_FATAL_FAILURE(ExpectDefaultSpiralAdded(newIndex));
     const StandinObject& object = *standinDocument.objects[newIndex];
-    ExpectObjectIs(object, DefaultParams(CurveType::Archimedean), GetParam().edition);
     EXPECT_EQ(object.vertices[0].x, 3.0f);
     EXPECT_EQ(object.vertices[0].y, 0.0f);
     EXPECT_EQ(object.vertices[0].z, 0.0f);
@@ -384,7 +380,7 @@ TEST_P(CreateCommand, ACommandStartedInsideAnotherIsRefusedAndTheFirstAddsItsWho
     EXPECT_TRUE(nested.returned);
     EXPECT_EQ(nested.result, 0);
     EXPECT_EQ(run.result, 1);
-    ExpectDefaultSpiralAdded(newIndex);
+    ASSERT_NO_FATAL_FAILURE(ExpectDefaultSpiralAdded(newIndex));
   }
   DestroyHostWindow(hostWindow);
 }
@@ -486,7 +482,7 @@ TEST_P(CreateCommand, ASecondOkAfterAnAcceptedOneChangesNothing) {
     EXPECT_EQ(run.okCommands, 2);
     EXPECT_EQ(ReadStandinGdiCounts().warningBeeps, 0);
     EXPECT_EQ(run.result, 1);
-    ExpectDefaultSpiralAdded(newIndex);
+    ASSERT_NO_FATAL_FAILURE(ExpectDefaultSpiralAdded(newIndex));
   }
   DestroyHostWindow(hostWindow);
 }
