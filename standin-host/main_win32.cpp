@@ -73,6 +73,15 @@ void PrintUsage() {
                "escape quit=N\n");
 }
 
+// `text`, a decimal whole number with nothing after it, when it is from 0 to `limit` - 1; -1
+// otherwise.
+int32_t ReadWholeNumberBelow(const std::string& text, int32_t limit) {
+  char* end = nullptr;
+  const long number = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || number < 0 || number >= limit) return -1;
+  return static_cast<int32_t>(number);
+}
+
 // One action word of the command line, `wideWord` the same word as UTF-16; false when it is not
 // one. A field's text is typed as the characters the user gave, so that the dialog's windows get
 // them as they would from a keyboard.
@@ -81,12 +90,9 @@ bool ParseAction(const std::string& word, const std::wstring& wideWord, DialogSc
   if (equals != std::string::npos) {
     const std::string name = word.substr(0, equals), value = word.substr(equals + 1);
     if (name == "family" || name == "quit") {
-      char* end = nullptr;
-      const long number = std::strtol(value.c_str(), &end, 10);
-      const long limit = name == "family" ? kCurveTypeCount : 256;
-      if (value.empty() || *end != '\0' || number < 0 || number >= limit) return false;
-      script->actions.push_back(name == "family" ? ChooseEntry(static_cast<int32_t>(number))
-                                                 : HostQuits(static_cast<int32_t>(number)));
+      const int32_t number = ReadWholeNumberBelow(value, name == "family" ? kCurveTypeCount : 256);
+      if (number < 0) return false;
+      script->actions.push_back(name == "family" ? ChooseEntry(number) : HostQuits(number));
       return true;
     }
     for (const FieldName& field : kFieldNames) {
