@@ -40,23 +40,27 @@ say_disk
 
 # The packages, the trees and the release ZIP, which the Windows tests unpack and check: the
 # rest needs them, so a failure ends the command.
-if ! bash tools/release.sh -DPELMORA_WERROR=ON; then
-  echo "test.sh: the build and the release (tools/release.sh) failed (exit status $?; its output" \
-    "is above)" >&2
+release_status=0
+bash tools/release.sh -DPELMORA_WERROR=ON || release_status=$?
+if [ $release_status -ne 0 ]; then
+  echo "test.sh: the build and the release (tools/release.sh) failed (exit status" \
+    "$release_status; its output is above)" >&2
   exit 1
 fi
 echo "test.sh: the trees and the release are built ($(($(date +%s) - started)) s); the steps follow"
 
-# Each edition alone configures and builds; its tests are the full build's, run there.
+# Each edition alone configures and builds; its tests are the full build's, run there. Both
+# steps write the tree's log, which a failure shows.
 single_editions() {
-  local edition
+  local edition log
   for edition in English Japanese; do
+    log="build/win32-$edition.log"
     cmake -S . -B "build/win32-$edition" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
       -DPELMORA_NATIVE_BUILD_DIR="$PWD/build/native" -DPELMORA_WERROR=ON \
-      "-DPELMORA_EDITIONS=$edition" >/dev/null &&
-      cmake --build "build/win32-$edition" >"build/win32-$edition.log" 2>&1 || {
+      "-DPELMORA_EDITIONS=$edition" >"$log" 2>&1 &&
+      cmake --build "build/win32-$edition" >>"$log" 2>&1 || {
       local status=$?
-      cat "build/win32-$edition.log" 2>/dev/null
+      cat "$log"
       echo "test.sh: configuring or building build/win32-$edition failed"
       return $status
     }
