@@ -35,6 +35,7 @@ windows_of() { comm -13 <(echo "$native") <(sources "$1"/compile_commands.json);
 
 jobs=$(nproc)
 status=0
+# Formatting first: it needs no tree, and reports each file that differs.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror || status=1
 
 # clang-tidy's four batches run at once, each a file at a time per core, their findings into a
@@ -42,10 +43,14 @@ git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror || statu
 # batches would wait on each other's.
 findings=$(mktemp -d "${TMPDIR:-/tmp}/pelmora-tidy.XXXXXX")
 trap 'rm -rf "$findings"' EXIT
+# clang stores narrow texts in UTF-8 only and refuses the Japanese table's -fexec-charset=CP932
+# (editions/CMakeLists.txt), so it reads that file with its texts in UTF-8.
 native_batch() {
   echo "$native" | xargs -P "$jobs" -n 1 clang-tidy -p "$native_tree" --quiet \
     --extra-arg=-fexec-charset=UTF-8 2>/dev/null
 }
+# clang parses each MinGW build as its target, with MinGW's C++ and Windows headers but its own
+# built-in headers in place of GCC's.
 windows_batch() {
   local tree=${1%%:*} triple=${1#*:}
   local windows_args=(--extra-arg-before=--target="$triple" --extra-arg=-nostdinc)
