@@ -2,6 +2,8 @@
 # how a test that starts a 32-bit program is reported where the machine cannot run one: skipped,
 # never passed.
 set(PELMORA_WINE_RUN_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/wine-run.in)
+# The scripts the launchers and the lanes' tests run: the display, the lanes and their session.
+get_filename_component(PELMORA_WINE_TOOLS ${CMAKE_CURRENT_LIST_DIR}/../tools ABSOLUTE)
 # The start of the line that tools/runs-32bit.sh --skip-line writes, which a launcher of 32-bit
 # programs prints, starting nothing, where they cannot run.
 set(PELMORA_SKIPPED_32BIT_LINE "skipped: the 32-bit Windows tests: ")
@@ -22,6 +24,8 @@ function(pelmora_write_wine_run file prefix winearch loader starts_32bit answer)
     set(PELMORA_STARTS_32BIT 0)
   endif()
   set(PELMORA_RUNS_32BIT ${answer})
+  set(PELMORA_TOOLS ${PELMORA_WINE_TOOLS})
+  set(PELMORA_PROGRAM_TIMEOUT ${PELMORA_TEST_TIMEOUT})
   set(PELMORA_LANES "${arg_LANES}")
   if(arg_OWN_PREFIX)
     set(PELMORA_PREFIX_IN_LANE 0)
@@ -46,10 +50,22 @@ endfunction()
 # Every test of the current folder that asks for no lanes of its own runs in one lane: CTest hands
 # it a lane that no other test holds meanwhile, from the lanes the Windows stage lists in its
 # resource spec file, so that as many tests run at once as there are lanes (and -j allows), and
-# no test's window meets another's.
+# no test's window meets another's. Run by hand, without that file, CTest hands out no lanes:
+# then the test wine_lanes_start, which every test requires, starts them first, each program
+# takes a free one itself, and wine_lanes_stop stops them last (tools/wine-session.sh).
 function(pelmora_run_in_lanes)
+  add_test(NAME wine_lanes_start
+           COMMAND bash ${PELMORA_WINE_TOOLS}/wine-session.sh start-by-hand ${PROJECT_BINARY_DIR})
+  add_test(NAME wine_lanes_stop
+           COMMAND bash ${PELMORA_WINE_TOOLS}/wine-session.sh stop-by-hand ${PROJECT_BINARY_DIR})
+  set_tests_properties(wine_lanes_start PROPERTIES FIXTURES_SETUP wine_lanes)
+  set_tests_properties(wine_lanes_stop PROPERTIES FIXTURES_CLEANUP wine_lanes)
   get_property(tests DIRECTORY PROPERTY TESTS)
   foreach(test IN LISTS tests)
+    if(test MATCHES "^wine_lanes_")
+      continue()
+    endif()
+    set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine_lanes)
     get_test_property(${test} RESOURCE_GROUPS groups)
     if(NOT groups)
       set_tests_properties(${test} PROPERTIES RESOURCE_GROUPS "lanes:1")

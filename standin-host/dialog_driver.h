@@ -115,7 +115,10 @@ struct DialogRun {
 // Runs `openDialog` on the calling thread, which must open one modal dialog on this thread (for
 // example DialogBoxParamA, or MQCreate) and return; meanwhile a driver thread waits for that
 // dialog to be shown and idle and plays `script` on it. Actions after the dialog has ended are
-// not played. Returns what the driver saw; `found` is false when no dialog opened.
+// not played. Returns what the driver saw; `found` is false when no dialog opened. A dialog still
+// open after the script, or after it stopped answering, is sent WM_CLOSE; when the opening call
+// has not returned a minute after the driver is done, the process ends with exit status 2 and a
+// line on stderr rather than wait for ever.
 DialogRun RunDrivenDialog(const DialogScript& script, const std::function<intptr_t()>& openDialog);
 
 // Takes every WM_QUIT from the calling thread's queue, as the host's own loop would once a command

@@ -339,6 +339,20 @@ bool Play(Driver& driver, const DialogAction& action) {
   return Settle(driver);
 }
 
+// Waits, once the driver is done, for the opening call to return; where it does not within the
+// response limit (the dialog stopped answering even the close, or the opener hangs before any
+// dialog shows), ends the process with exit status 2 and a line on stderr: its caller would
+// otherwise wait for ever, and a test or a host run must end with a verdict.
+void AwaitOpeningReturn() {
+  if (WaitFor([] { return watch.openingReturned; })) return;
+  std::fprintf(stderr,
+               "dialog driver: the dialog's opening call did not return within %d s of the "
+               "driver's last action; ending the process\n",
+               static_cast<int>(kResponseLimit.count()));
+  std::fflush(stderr);
+  TerminateProcess(GetCurrentProcess(), 2);
+}
+
 void Drive(Driver& driver) {
   if (!WaitFor([] { return watch.dialog != nullptr || watch.openingReturned; })) {
     driver.run.stuck = true;
@@ -360,8 +374,8 @@ void Drive(Driver& driver) {
     ++driver.run.actionsPlayed;
     if (!open) break;
   }
-  if (!driver.run.stuck && !DialogGone()) {
-    driver.run.leftOpen = true;
+  if (!DialogGone()) {
+    driver.run.leftOpen = !driver.run.stuck;
     PostMessageA(driver.dialog, WM_CLOSE, 0, 0);
   }
 }
@@ -389,6 +403,7 @@ DialogRun RunDrivenDialog(const DialogScript& script, const std::function<intptr
   HANDLE driverDone = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   std::thread driverThread([&] {
     Drive(driver);
+    AwaitOpeningReturn();
     SetEvent(driverDone);
   });
   run.result = openDialog();

@@ -4,9 +4,10 @@
 # status and print the given line; a refused option must be followed by the usage and build
 # nothing. Of the build's output only its step lines may show, all of it when it fails.
 # Variables:
-#   SOURCE                  the source tree (tools/main.sh, tools/virtual-display.sh, the list
-#                           of families, editions/curve_families.h, the fields' first texts,
-#                           editions/editions.h, and the dialog's labels, editions/dialog_texts.h)
+#   SOURCE                  the source tree (tools/main.sh, tools/virtual-display.sh and
+#                           tools/display.sh, the list of families, editions/curve_families.h,
+#                           the fields' first texts, editions/editions.h, and the dialog's
+#                           labels, editions/dialog_texts.h)
 #   NATIVE_TREE, WIN64_TREE the native and the 64-bit build tree
 #   ARGS                    the options, as shell words ('' for an empty text)
 #   STATUS                  the exit status the run must end with
@@ -20,7 +21,7 @@
 #   WORK                    a folder for the run
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/tools ${WORK}/editions ${WORK}/build)
-file(COPY ${SOURCE}/tools/main.sh ${SOURCE}/tools/virtual-display.sh
+file(COPY ${SOURCE}/tools/main.sh ${SOURCE}/tools/virtual-display.sh ${SOURCE}/tools/display.sh
           ${SOURCE}/tools/runs-32bit.sh ${SOURCE}/tools/probe-32bit.sh DESTINATION ${WORK}/tools)
 file(COPY ${SOURCE}/editions/curve_families.h ${SOURCE}/editions/editions.h
           ${SOURCE}/editions/dialog_texts.h DESTINATION ${WORK}/editions)

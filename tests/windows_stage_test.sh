@@ -25,16 +25,18 @@ tests_in_state() {
 
 # name | probe answer | the test more (tree:name) | exit status | skipped | failed | tests ended
 # (the 64-bit tree has cross_arch, scripted_test, unit_test and reads_files, the 32-bit one all
-# but cross_arch). In session_fails the stand-in wineboot fails: the 64-bit tree runs no test.
+# but cross_arch, and each the lanes' wine_lanes_start and wine_lanes_stop, which find the
+# stage's lanes and pass). In session_fails the stand-in wineboot fails: the 64-bit tree runs no
+# test.
 skipping="cross_arch scripted_test unit_test "
 cases=(
-  "cannot_all_pass|no||0|$skipping||7"
-  "cannot_native_fails|no|win32:fails_native|1|$skipping|fails_native |8"
-  "cannot_64bit_fails|no|win64:fails_64bit|1|$skipping|fails_64bit |8"
-  "can_all_pass|yes||0|||7"
-  "can_32bit_fails|yes|win64:fails_32bit|1||fails_32bit |8"
-  "can_nothing_skipped|yes|win32:prints_skip_line|1|prints_skip_line ||8"
-  "session_fails|no||1|scripted_test unit_test ||3"
+  "cannot_all_pass|no||0|$skipping||11"
+  "cannot_native_fails|no|win32:fails_native|1|$skipping|fails_native |12"
+  "cannot_64bit_fails|no|win64:fails_64bit|1|$skipping|fails_64bit |12"
+  "can_all_pass|yes||0|||11"
+  "can_32bit_fails|yes|win64:fails_32bit|1||fails_32bit |12"
+  "can_nothing_skipped|yes|win32:prints_skip_line|1|prints_skip_line ||12"
+  "session_fails|no||1|scripted_test unit_test ||5"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r case_name answer extra expected_status expected_skipped expected_failed \
@@ -43,7 +45,7 @@ for entry in "${cases[@]}"; do
   rm -rf "$dir"
   mkdir -p "$dir/tools" "$dir/fake" "$dir/build"
   cp "$source_dir/tools/windows-tests.sh" "$source_dir/tools/wine-session.sh" \
-    "$source_dir/tools/runs-32bit.sh" "$dir/tools/"
+    "$source_dir/tools/display.sh" "$source_dir/tools/runs-32bit.sh" "$dir/tools/"
   if [ "$answer" = no ]; then
     printf 'echo "32-bit programs: no: %s"\nexit 3\n' "$reason" >"$dir/tools/probe-32bit.sh"
   else
@@ -61,8 +63,11 @@ case "$1" in
       echo "wineboot: nothing works here, as this test says"
       exit 1
     fi
-    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts" "$WINEPREFIX/drive_c/windows/syswow64" &&
-      touch "$WINEPREFIX/system.reg" "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ;;
+    windows="$WINEPREFIX/drive_c/windows"
+    mkdir -p "$windows/Fonts" "$windows/system32" "$windows/syswow64" &&
+      touch "$WINEPREFIX/system.reg" "$windows/system32/kernel32.dll" \
+        "$windows/syswow64/kernel32.dll" ;;
+  reg.exe) echo '"IPAPGothic"' >>"$WINEPREFIX/user.reg" ;;
   fails.exe) exit 1 ;;
   program*.exe)
     echo "$1 $WINEPREFIX $DISPLAY" >>"${WINEPREFIX%/build/*}/runs.txt"
@@ -106,7 +111,7 @@ LOADER
   [ "$ran" -eq "$counted" ] || fail "$ran tests ended, $counted of them as skipped, failed or passed"
   [ "$ran" -eq "$expected_count" ] || fail "$ran tests ended, not $expected_count"
   case "$case_name:$passed" in
-    session_fails:reads_files\ | *reads_files*reads_files*) ;;
+    session_fails:reads_files\ wine_lanes_start\ wine_lanes_stop\  | *reads_files*reads_files*) ;;
     *) fail "the tests that read files did not pass in each tree that ran: passed '$passed'" ;;
   esac
 

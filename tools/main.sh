@@ -207,7 +207,7 @@ status=0
 sed -i 's/\r$//' "$report"
 cat "$report"
 # Let Wine's processes end while the display this job started is still there.
-if [ -n "${pelmora_xvfb:-}" ]; then
+if [ -n "${pelmora_virtual_display:-}" ]; then
   WINEPREFIX="$PWD/$tree/wineprefix" wineserver -w
 fi
 # standin-host ends with 0 when the command added an object, 1 when it added none, 2 when it

@@ -34,6 +34,8 @@ native=$(sources "$native_tree"/compile_commands.json)
 windows_of() { comm -13 <(echo "$native") <(sources "$1"/compile_commands.json); }
 
 jobs=$(nproc)
+# clang-tidy in the test command's job slots, beside its builds.
+tidy=("$root/tools/job-slot.sh" clang-tidy)
 status=0
 # Formatting first: it needs no tree, and reports each file that differs.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror || status=1
@@ -46,7 +48,7 @@ trap 'rm -rf "$findings"' EXIT
 # clang stores narrow texts in UTF-8 only and refuses the Japanese table's -fexec-charset=CP932
 # (editions/CMakeLists.txt), so it reads that file with its texts in UTF-8.
 native_batch() {
-  echo "$native" | xargs -P "$jobs" -n 1 clang-tidy -p "$native_tree" --quiet \
+  echo "$native" | xargs -P "$jobs" -n 1 "${tidy[@]}" -p "$native_tree" --quiet \
     --extra-arg=-fexec-charset=UTF-8 2>/dev/null
 }
 # clang parses each MinGW build as its target, with MinGW's C++ and Windows headers but its own
@@ -63,13 +65,13 @@ windows_batch() {
   done < <(echo | "$triple-g++-posix" -xc++ -E -v - 2>&1 |
     sed -n '/#include <...> search starts here:/,/End of search list./p' | sed '1d;$d' |
     sed 's/^ *//' | xargs -n 1 realpath -m)
-  windows_of "$tree" | xargs -P "$jobs" -n 1 clang-tidy -p "$tree" --quiet "${windows_args[@]}" \
+  windows_of "$tree" | xargs -P "$jobs" -n 1 "${tidy[@]}" -p "$tree" --quiet "${windows_args[@]}" \
     2>/dev/null
 }
 # The fuzz targets are built only by tools/fuzz.sh, with clang; their flags are plain.
 fuzz=$(ls "$root"/fuzz/*.cpp)
 fuzz_batch() {
-  echo "$fuzz" | xargs -P "$jobs" -I '{}' clang-tidy --quiet '{}' -- -std=c++17 -I"$root" \
+  echo "$fuzz" | xargs -P "$jobs" -I '{}' "${tidy[@]}" --quiet '{}' -- -std=c++17 -I"$root" \
     2>/dev/null
 }
 batches=(native_batch "windows_batch $win32_tree:i686-w64-mingw32"

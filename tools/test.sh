@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test. First the packages, the three
 # trees and the release ZIP (tools/release.sh); then, all at once, each step with its output in a
-# file of its own: the Windows stage (tools/windows-tests.sh: the 32-bit and the 64-bit trees'
-# tests under Wine, each test in a lane of its own), the native tests, the sanitized native tree
-# and its tests, the single-edition trees, the static checks, the fuzzers and the release check
-# (tools/verify-release.sh). Their output follows, step by step in that order, the Windows stage
-# last, each step headed by its name and how long it took.
+# file of its own (build/test-steps/N.log): the native tests, the sanitized native tree and its
+# tests, the single-edition trees, the static checks, the fuzzers, the release check
+# (tools/verify-release.sh) and the Windows stage (tools/windows-tests.sh: the 32-bit and the
+# 64-bit trees' tests under Wine, each test in a lane of its own). Their output follows, step by
+# step in that order, each step headed by its name and how long it took.
 # Where this machine cannot run 32-bit programs, the tests that start one are reported skipped: a
-# line near the top and the last line say so, why, and how to get them back. Every step that
-# fails ends with a line naming it; the command then ends with 1.
+# line near the top and one of the last lines say so, why, and how to get them back; the last
+# names the tests that timed out, if any. Every step that fails ends with a line naming it; the
+# command then ends with 1. Its memory is bounded by the machine's, not by its cores: the steps'
+# compilers share job slots, and the Windows stage's lanes are counted to fit (below).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 started=$(date +%s)
@@ -37,6 +39,27 @@ say_disk() {
   fi
 }
 say_disk
+
+# The memory it may take: half the machine's, whatever its cores, shared out as measured here.
+# The Windows stage's lanes take some 160 MiB each (two trees of 15 lanes peaked at 4.4 GiB) and
+# get a quarter of it, at least two lanes a tree and at most a lane a core; the fuzzers and the
+# tests some 1 GiB together; the rest goes to the builds' and checks' job slots
+# (tools/job-slot.sh), a compiler or clang-tidy taking up to 512 MiB (an ASan build of a
+# GoogleTest program), at most two more slots than cores.
+memory_mib=$(awk '/^MemTotal:/ { print int($2 / 1024) }' /proc/meminfo)
+budget_mib=$((memory_mib / 2))
+cores=$(nproc)
+lanes=$((budget_mib / 4 / (2 * 160)))
+[ $lanes -le "$cores" ] || lanes=$cores
+[ $lanes -ge 2 ] || lanes=2
+slots=$(((budget_mib - 2 * lanes * 160 - 1024) / 512))
+[ $slots -le $((cores + 2)) ] || slots=$((cores + 2))
+[ $slots -ge 1 ] || slots=1
+export PELMORA_LANES=${PELMORA_LANES:-$lanes}
+export PELMORA_JOB_SLOTS=$slots PELMORA_JOB_POOL="$PWD/build/job-slots"
+mkdir -p "$PELMORA_JOB_POOL"
+echo "test.sh: $memory_mib MiB of memory, $cores cores: $PELMORA_JOB_SLOTS compilers at once," \
+  "$PELMORA_LANES Windows lanes a tree"
 
 # The packages, the trees and the release ZIP, which the Windows tests unpack and check: the
 # rest needs them, so a failure ends the command.
@@ -120,6 +143,7 @@ for index in "${!names[@]}"; do
 done
 echo "test.sh: all steps done in $(($(date +%s) - started)) s"
 [ $status -eq 0 ] || say_disk
-# The Windows stage's last line says what was skipped; it stays the last.
-tail -n 1 "build/test-steps/$((${#names[@]} - 1)).log" | grep '^skipped: ' || true
+# The Windows stage's closing lines, what it skipped and which tests timed out, stay the last.
+tail -n 2 "build/test-steps/$((${#names[@]} - 1)).log" |
+  grep -E '^(skipped: |windows-tests.sh: timed out: )' || true
 exit $status

@@ -4,8 +4,10 @@
 # server of its own each), as many lanes a tree as this process may use cores (PELMORA_LANES
 # sets another count), which CTest hands out; then their output, tree by tree. Where this machine
 # cannot run 32-bit programs (tools/runs-32bit.sh), CTest reports every test that starts one as
-# skipped, and the last line says how many, why, and how to get them back; where it can, a
-# skipped test fails the stage. Every failure ends with a line saying what failed.
+# skipped, and a line says how many, why, and how to get them back; where it can, a skipped test
+# fails the stage. Every failure ends with a line saying what failed. A test that outlived its
+# time limit (CTest's TIMEOUT, or wine-run's limit on one of its programs) fails, and the last
+# line names it; the other tests go on meanwhile.
 #
 #   bash tools/windows-tests.sh TREE... [-- CTEST-ARGUMENTS...]
 #
@@ -37,6 +39,7 @@ run_tree() {
       exit 1
     fi
     status=0
+    rm -f "$tree/lanes/timed-out.txt"
     # No display of the stage's own: each test's programs run on their lane's.
     if ! env -u DISPLAY ctest --test-dir "$tree" --output-on-failure -j "$lanes" \
       --resource-spec-file "$PWD/$tree/lanes/resources.json" "${ctest_arguments[@]}"; then
@@ -62,6 +65,7 @@ done
 status=0
 skipped=0
 failed=()
+timed_out=()
 for i in "${!trees[@]}"; do
   tree=${trees[$i]}
   wait "${pids[$i]}" || failed+=("$tree")
@@ -73,6 +77,13 @@ for i in "${!trees[@]}"; do
     failed+=("$tree")
   fi
   skipped=$((skipped + $(grep -c '\*\*\*Skipped' "$tree/windows-tests.log")))
+  # CTest's timeouts, and the tests whose programs wine-run ended at their limit.
+  while read -r name; do
+    [ -n "$name" ] && timed_out+=("$tree:$name")
+  done < <({
+    sed -n 's/^.*Test *#[0-9]*: \([^ ]*\) .*\*\*\*Timeout.*$/\1/p' "$tree/windows-tests.log"
+    cat "$tree/lanes/timed-out.txt" 2>/dev/null
+  } | sort -u)
 done
 if [ ${#failed[@]} -gt 0 ]; then
   echo "windows-tests.sh: the Windows tests failed in ${failed[*]} (their output is above)"
@@ -83,6 +94,10 @@ if [ $answer_status -eq 3 ]; then
 elif [ $skipped -gt 0 ]; then
   echo "windows-tests.sh: $skipped tests reported skipped, on a machine whose probe says" \
     "\"$found\": here every test must run"
+  status=1
+fi
+if [ ${#timed_out[@]} -gt 0 ]; then
+  echo "windows-tests.sh: timed out: ${timed_out[*]}"
   status=1
 fi
 exit $status
