@@ -6,7 +6,7 @@
 //
 //   standin-host PLUGIN.dll [--obj FILE] [--png FILE] [--host-version N] [ACTION...]
 //
-// The actions, played on the dialog in order (without any: ok):
+// The actions, played on the dialog in order (without any: ok); PrintUsage says the same:
 //   family=K                          choose entry K of the curve list with the arrow keys
 //   a=T b=T c=T rise=T turns=T divisions=T
 //                                     type text T into that field, replacing what it holds; an
@@ -16,6 +16,9 @@
 //                                     for the thread in the dialog, as the modeller's
 //                                     PostQuitMessage(N) would post it
 // --png writes the dialog as it was just before the last action.
+// The plug-in's 8-bit texts (its name and menu entries) and the fields' texts are shown decoded
+// by the run's ANSI code page, as a modeller shows them: the Japanese edition's Shift-JIS reads
+// as itself only on code page 932.
 // The report ends with the plug-in's warning beeps: OK that left the dialog open with a beep was
 // refused because the set cannot be built, without one it found no entry selected or a field
 // empty. After a beep it names the cause, judged from the texts the fields held before the last
@@ -66,11 +69,29 @@ const FieldName kFieldNames[] = {
 };
 
 void PrintUsage() {
-  std::fprintf(stderr,
-               "usage: standin-host PLUGIN.dll [--obj FILE] [--png FILE] [--host-version N] "
-               "[ACTION...]\n"
-               "actions: family=K a=T b=T c=T rise=T turns=T divisions=T ok cancel close enter "
-               "escape quit=N\n");
+  std::fprintf(
+      stderr,
+      "usage: standin-host PLUGIN.dll [--obj FILE] [--png FILE] [--host-version N] [ACTION...]\n"
+      "  loads PLUGIN.dll, starts it and runs its create command; the actions are played on the\n"
+      "  dialog in order, as a user would (without any: ok):\n"
+      "    family=K       choose entry K of the curve list (0 first) with the arrow keys\n"
+      "    a=T b=T c=T rise=T turns=T divisions=T\n"
+      "                   type text T into that field, replacing what it holds (a=, with\n"
+      "                   nothing after it, empties the field)\n"
+      "    ok, cancel     click OK or Cancel\n"
+      "    close          click the close box of the dialog's caption\n"
+      "    enter, escape  press Enter or Esc where the focus is\n"
+      "    quit=N         shut the host down: a WM_QUIT with exit code N (0 to 255) for the\n"
+      "                   dialog's thread, as the modeller's PostQuitMessage(N) posts it\n"
+      "  --obj FILE       write the new object as a Wavefront OBJ file\n"
+      "  --png FILE       write the dialog, as it was just before the last action, as a PNG file\n"
+      "  --host-version N announce host version N (default 0x%X)\n"
+      "  The report decodes the plug-in's texts by this run's ANSI code page, as a modeller\n"
+      "  does: the Japanese edition needs code page 932 (under Wine, LANG and LC_ALL\n"
+      "  ja_JP.UTF-8).\n"
+      "exit status: 0 the command added an object, 1 it added none, 2 the host could not run it\n"
+      "  or the plug-in broke the host's rules (the messages say which)\n",
+      static_cast<unsigned>(kStandinHostVersion));
 }
 
 // `text`, a decimal whole number with nothing after it, when it is from 0 to `limit` - 1; -1
@@ -148,24 +169,20 @@ bool ParseOptions(int argc, char** argv, Options* options) {
   return options->plugInPath != nullptr;
 }
 
-// An 8-bit text of the ANSI code page `codePage` as UTF-8, for the terminal.
-std::string Utf8Of(const char* text, UINT codePage) {
+// An 8-bit text as UTF-8, for the terminal, decoded by this run's ANSI code page as the window
+// system decodes it for the dialog and the modeller for its menu: the user sees what this gives.
+std::string Utf8Of(const char* text) {
   if (!text) return "(null)";
-  const int wide = MultiByteToWideChar(codePage, 0, text, -1, nullptr, 0);
+  const int wide = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
   if (wide <= 0) return text;
   std::wstring buffer(static_cast<size_t>(wide), L'\0');
-  MultiByteToWideChar(codePage, 0, text, -1, &buffer[0], wide);
+  MultiByteToWideChar(CP_ACP, 0, text, -1, &buffer[0], wide);
   const int narrow =
       WideCharToMultiByte(CP_UTF8, 0, buffer.c_str(), -1, nullptr, 0, nullptr, nullptr);
   std::string utf8(static_cast<size_t>(narrow), '\0');
   WideCharToMultiByte(CP_UTF8, 0, buffer.c_str(), -1, &utf8[0], narrow, nullptr, nullptr);
   utf8.resize(std::strlen(utf8.c_str()));
   return utf8;
-}
-
-// The plug-in's texts are Shift-JIS when it answers with the Japanese interface version.
-UINT CodePageOf(uint32_t interfaceVersion) {
-  return interfaceVersion == kJapaneseEdition.interfaceVersion ? 932 : 1252;
 }
 
 // "1 vertex", "2 vertices".
@@ -293,17 +310,18 @@ int main(int argc, char** argv) {
   CountStandinGdiCalls(plugIn.module);
   StandinPlugInIdentity identity;
   const int started = StartStandinPlugIn(plugIn, options.hostVersion, &identity);
-  const UINT codePage = CodePageOf(identity.interfaceVersion);
   std::printf("host version:    0x%X, answered interface version 0x%X\n",
               static_cast<unsigned>(options.hostVersion),
               static_cast<unsigned>(identity.interfaceVersion));
   std::printf("MQInit:          %d\n", static_cast<int>(identity.initResult));
   std::printf("identifiers:     0x%08X 0x%08X\n", static_cast<unsigned>(identity.productId),
               static_cast<unsigned>(identity.plugInId));
-  std::printf("name:            %s\n", Utf8Of(identity.name, codePage).c_str());
+  std::printf("ANSI code page:  %u, by which the plug-in's texts below are read\n",
+              static_cast<unsigned>(GetACP()));
+  std::printf("name:            %s\n", Utf8Of(identity.name).c_str());
   std::printf("type:            %d\n", static_cast<int>(identity.type));
   for (size_t i = 0; i < identity.menuTexts.size(); ++i) {
-    std::printf("menu text %zu:     %s\n", i, Utf8Of(identity.menuTexts[i], codePage).c_str());
+    std::printf("menu text %zu:     %s\n", i, Utf8Of(identity.menuTexts[i]).c_str());
   }
   if (!started) {
     std::fprintf(stderr, "standin-host: the plug-in refused this host\n");
