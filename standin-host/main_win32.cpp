@@ -22,9 +22,10 @@
 // The report ends with the plug-in's warning beeps: OK that left the dialog open with a beep was
 // refused because the set cannot be built, without one it found no entry selected or a field
 // empty. After a beep it names the cause, judged from the texts the fields held before the last
-// action, read and checked by the plug-in's own rules: divisions 0 (named by the English
-// edition's label of the field, as the report is in English), more than kMaxSamples samples, or
-// the first sample whose point is not finite.
+// action, read and checked by the plug-in's own rules: divisions 0, more than kMaxSamples
+// samples, or the first sample whose point is not finite. A field is named by the English
+// edition's label, as the report is in English, and one whose text is not just the number it
+// reads as is quoted beside that number.
 // Exit status: 0 when the command added an object, 1 when it returned 0, 2 when the host could not
 // run it (usage, a DLL that does not load or refuses the host, a file not written) or the plug-in
 // broke the host's rule that only a confirmed OK adds anything (it returned non-zero or added an
@@ -197,8 +198,16 @@ std::string Grouped(int64_t value) {
   return (value < 0 ? "-" : "") + digits;
 }
 
+// A field's reading for a refusal, by its English label: "Division is 0" when its text is just
+// the number it reads as, else the text as typed beside that number ("Division '0.9' reads as 0").
+std::string FieldReading(const char* label, const std::string& text, int32_t value) {
+  if (text == std::to_string(value)) return std::string(label) + " is " + Grouped(value);
+  return std::string(label) + " '" + Utf8Of(text.c_str()) + "' reads as " + Grouped(value);
+}
+
 // Why the plug-in refused the set the dialog held before the last action: its own conversion of
-// the field texts and its own check, in the edition it was built for.
+// the field texts and its own check, in the edition it was built for. The texts are those the
+// dialog's fields held, in the ANSI code page.
 std::string RefusalCause(const DialogObservation& seen, Edition edition) {
   const auto text = [&](int32_t field) {
     const auto at = seen.fieldTexts.find(field);
@@ -213,12 +222,26 @@ std::string RefusalCause(const DialogObservation& seen, Edition edition) {
   params.turns = ReadDecimalInteger(text(kFieldTurns).c_str());
   params.divisions = ReadDecimalInteger(text(kFieldDivisions).c_str());
   const DureduVerdict verdict = JudgeDureduParams(params, edition);
+  const std::string turnsText = text(kFieldTurns), divisionsText = text(kFieldDivisions);
   char line[200];
   switch (verdict.refusal) {
-    case DureduRefusal::DivisionsZero: return PELMORA_ENGLISH_DIALOG_DIVISIONS_LABEL " is 0";
-    case DureduRefusal::TooManySamples:
-      return "turns × divisions is " + Grouped(verdict.samples) + ", more than " +
-             Grouped(kMaxSamples) + " samples";
+    case DureduRefusal::DivisionsZero:
+      return FieldReading(PELMORA_ENGLISH_DIALOG_DIVISIONS_LABEL, divisionsText, params.divisions);
+    case DureduRefusal::TooManySamples: {
+      // The fields whose text reads as another number than it spells come first, so that the
+      // product is seen to come from what was typed.
+      std::string readings;
+      if (turnsText != std::to_string(params.turns)) {
+        readings = FieldReading(PELMORA_ENGLISH_DIALOG_TURNS_LABEL, turnsText, params.turns);
+      }
+      if (divisionsText != std::to_string(params.divisions)) {
+        readings +=
+            (readings.empty() ? "" : " and ") +
+            FieldReading(PELMORA_ENGLISH_DIALOG_DIVISIONS_LABEL, divisionsText, params.divisions);
+      }
+      return readings + (readings.empty() ? "" : ", so ") + "turns × divisions is " +
+             Grouped(verdict.samples) + ", more than " + Grouped(kMaxSamples) + " samples";
+    }
     case DureduRefusal::PointNotFinite:
       std::snprintf(line, sizeof line,
                     "the point of sample %d (θ = %g) is at infinity or not a number",
