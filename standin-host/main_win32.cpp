@@ -6,7 +6,7 @@
 //
 //   standin-host PLUGIN.dll [--obj FILE] [--png FILE] [--host-version N] [ACTION...]
 //
-// The actions, played on the dialog in order (without any: ok):
+// The actions, played on the dialog in order (without any: ok); PrintUsage says the same:
 //   family=K                          choose entry K of the curve list with the arrow keys
 //   a=T b=T c=T rise=T turns=T divisions=T
 //                                     type text T into that field, replacing what it holds; an
@@ -16,12 +16,16 @@
 //                                     for the thread in the dialog, as the modeller's
 //                                     PostQuitMessage(N) would post it
 // --png writes the dialog as it was just before the last action.
+// The plug-in's 8-bit texts (its name and menu entries) and the fields' texts are shown decoded
+// by the run's ANSI code page, as a modeller shows them: the Japanese edition's Shift-JIS reads
+// as itself only on code page 932.
 // The report ends with the plug-in's warning beeps: OK that left the dialog open with a beep was
 // refused because the set cannot be built, without one it found no entry selected or a field
 // empty. After a beep it names the cause, judged from the texts the fields held before the last
-// action, read and checked by the plug-in's own rules: divisions 0 (named by the English
-// edition's label of the field, as the report is in English), more than kMaxSamples samples, or
-// the first sample whose point is not finite.
+// action, read and checked by the plug-in's own rules: divisions 0, more than kMaxSamples
+// samples, or the first sample whose point is not finite. A field is named by the English
+// edition's label, as the report is in English, and one whose text is not just the number it
+// reads as is quoted beside that number.
 // Exit status: 0 when the command added an object, 1 when it returned 0, 2 when the host could not
 // run it (usage, a DLL that does not load or refuses the host, a file not written) or the plug-in
 // broke the host's rule that only a confirmed OK adds anything (it returned non-zero or added an
@@ -66,11 +70,29 @@ const FieldName kFieldNames[] = {
 };
 
 void PrintUsage() {
-  std::fprintf(stderr,
-               "usage: standin-host PLUGIN.dll [--obj FILE] [--png FILE] [--host-version N] "
-               "[ACTION...]\n"
-               "actions: family=K a=T b=T c=T rise=T turns=T divisions=T ok cancel close enter "
-               "escape quit=N\n");
+  std::fprintf(
+      stderr,
+      "usage: standin-host PLUGIN.dll [--obj FILE] [--png FILE] [--host-version N] [ACTION...]\n"
+      "  loads PLUGIN.dll, starts it and runs its create command; the actions are played on the\n"
+      "  dialog in order, as a user would (without any: ok):\n"
+      "    family=K       choose entry K of the curve list (0 first) with the arrow keys\n"
+      "    a=T b=T c=T rise=T turns=T divisions=T\n"
+      "                   type text T into that field, replacing what it holds (a=, with\n"
+      "                   nothing after it, empties the field)\n"
+      "    ok, cancel     click OK or Cancel\n"
+      "    close          click the close box of the dialog's caption\n"
+      "    enter, escape  press Enter or Esc where the focus is\n"
+      "    quit=N         shut the host down: a WM_QUIT with exit code N (0 to 255) for the\n"
+      "                   dialog's thread, as the modeller's PostQuitMessage(N) posts it\n"
+      "  --obj FILE       write the new object as a Wavefront OBJ file\n"
+      "  --png FILE       write the dialog, as it was just before the last action, as a PNG file\n"
+      "  --host-version N announce host version N (default 0x%X)\n"
+      "  The report decodes the plug-in's texts by this run's ANSI code page, as a modeller\n"
+      "  does: the Japanese edition needs code page 932 (under Wine, LANG and LC_ALL\n"
+      "  ja_JP.UTF-8).\n"
+      "exit status: 0 the command added an object, 1 it added none, 2 the host could not run it\n"
+      "  or the plug-in broke the host's rules (the messages say which)\n",
+      static_cast<unsigned>(kStandinHostVersion));
 }
 
 // `text`, a decimal whole number with nothing after it, when it is from 0 to `limit` - 1; -1
@@ -148,24 +170,20 @@ bool ParseOptions(int argc, char** argv, Options* options) {
   return options->plugInPath != nullptr;
 }
 
-// An 8-bit text of the ANSI code page `codePage` as UTF-8, for the terminal.
-std::string Utf8Of(const char* text, UINT codePage) {
+// An 8-bit text as UTF-8, for the terminal, decoded by this run's ANSI code page as the window
+// system decodes it for the dialog and the modeller for its menu: the user sees what this gives.
+std::string Utf8Of(const char* text) {
   if (!text) return "(null)";
-  const int wide = MultiByteToWideChar(codePage, 0, text, -1, nullptr, 0);
+  const int wide = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
   if (wide <= 0) return text;
   std::wstring buffer(static_cast<size_t>(wide), L'\0');
-  MultiByteToWideChar(codePage, 0, text, -1, &buffer[0], wide);
+  MultiByteToWideChar(CP_ACP, 0, text, -1, &buffer[0], wide);
   const int narrow =
       WideCharToMultiByte(CP_UTF8, 0, buffer.c_str(), -1, nullptr, 0, nullptr, nullptr);
   std::string utf8(static_cast<size_t>(narrow), '\0');
   WideCharToMultiByte(CP_UTF8, 0, buffer.c_str(), -1, &utf8[0], narrow, nullptr, nullptr);
   utf8.resize(std::strlen(utf8.c_str()));
   return utf8;
-}
-
-// The plug-in's texts are Shift-JIS when it answers with the Japanese interface version.
-UINT CodePageOf(uint32_t interfaceVersion) {
-  return interfaceVersion == kJapaneseEdition.interfaceVersion ? 932 : 1252;
 }
 
 // "1 vertex", "2 vertices".
@@ -180,8 +198,16 @@ std::string Grouped(int64_t value) {
   return (value < 0 ? "-" : "") + digits;
 }
 
+// A field's reading for a refusal, by its English label: "Division is 0" when its text is just
+// the number it reads as, else the text as typed beside that number ("Division '0.9' reads as 0").
+std::string FieldReading(const char* label, const std::string& text, int32_t value) {
+  if (text == std::to_string(value)) return std::string(label) + " is " + Grouped(value);
+  return std::string(label) + " '" + Utf8Of(text.c_str()) + "' reads as " + Grouped(value);
+}
+
 // Why the plug-in refused the set the dialog held before the last action: its own conversion of
-// the field texts and its own check, in the edition it was built for.
+// the field texts and its own check, in the edition it was built for. The texts are those the
+// dialog's fields held, in the ANSI code page.
 std::string RefusalCause(const DialogObservation& seen, Edition edition) {
   const auto text = [&](int32_t field) {
     const auto at = seen.fieldTexts.find(field);
@@ -196,12 +222,26 @@ std::string RefusalCause(const DialogObservation& seen, Edition edition) {
   params.turns = ReadDecimalInteger(text(kFieldTurns).c_str());
   params.divisions = ReadDecimalInteger(text(kFieldDivisions).c_str());
   const DureduVerdict verdict = JudgeDureduParams(params, edition);
+  const std::string turnsText = text(kFieldTurns), divisionsText = text(kFieldDivisions);
   char line[200];
   switch (verdict.refusal) {
-    case DureduRefusal::DivisionsZero: return PELMORA_ENGLISH_DIALOG_DIVISIONS_LABEL " is 0";
-    case DureduRefusal::TooManySamples:
-      return "turns × divisions is " + Grouped(verdict.samples) + ", more than " +
-             Grouped(kMaxSamples) + " samples";
+    case DureduRefusal::DivisionsZero:
+      return FieldReading(PELMORA_ENGLISH_DIALOG_DIVISIONS_LABEL, divisionsText, params.divisions);
+    case DureduRefusal::TooManySamples: {
+      // The fields whose text reads as another number than it spells come first, so that the
+      // product is seen to come from what was typed.
+      std::string readings;
+      if (turnsText != std::to_string(params.turns)) {
+        readings = FieldReading(PELMORA_ENGLISH_DIALOG_TURNS_LABEL, turnsText, params.turns);
+      }
+      if (divisionsText != std::to_string(params.divisions)) {
+        readings +=
+            (readings.empty() ? "" : " and ") +
+            FieldReading(PELMORA_ENGLISH_DIALOG_DIVISIONS_LABEL, divisionsText, params.divisions);
+      }
+      return readings + (readings.empty() ? "" : ", so ") + "turns × divisions is " +
+             Grouped(verdict.samples) + ", more than " + Grouped(kMaxSamples) + " samples";
+    }
     case DureduRefusal::PointNotFinite:
       std::snprintf(line, sizeof line,
                     "the point of sample %d (θ = %g) is at infinity or not a number",
@@ -293,17 +333,18 @@ int main(int argc, char** argv) {
   CountStandinGdiCalls(plugIn.module);
   StandinPlugInIdentity identity;
   const int started = StartStandinPlugIn(plugIn, options.hostVersion, &identity);
-  const UINT codePage = CodePageOf(identity.interfaceVersion);
   std::printf("host version:    0x%X, answered interface version 0x%X\n",
               static_cast<unsigned>(options.hostVersion),
               static_cast<unsigned>(identity.interfaceVersion));
   std::printf("MQInit:          %d\n", static_cast<int>(identity.initResult));
   std::printf("identifiers:     0x%08X 0x%08X\n", static_cast<unsigned>(identity.productId),
               static_cast<unsigned>(identity.plugInId));
-  std::printf("name:            %s\n", Utf8Of(identity.name, codePage).c_str());
+  std::printf("ANSI code page:  %u, by which the plug-in's texts below are read\n",
+              static_cast<unsigned>(GetACP()));
+  std::printf("name:            %s\n", Utf8Of(identity.name).c_str());
   std::printf("type:            %d\n", static_cast<int>(identity.type));
   for (size_t i = 0; i < identity.menuTexts.size(); ++i) {
-    std::printf("menu text %zu:     %s\n", i, Utf8Of(identity.menuTexts[i], codePage).c_str());
+    std::printf("menu text %zu:     %s\n", i, Utf8Of(identity.menuTexts[i]).c_str());
   }
   if (!started) {
     std::fprintf(stderr, "standin-host: the plug-in refused this host\n");

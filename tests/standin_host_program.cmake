@@ -6,19 +6,43 @@
 #                         typed into the dialog before OK; empty for the defaults
 #   ENDING                the last action (ok, cancel, ...)
 #   STATUS                the exit status the run must end with
+#   CODE_PAGE             the ANSI code page of the Windows it runs as: 932 (Japanese, under the
+#                         locale ja_JP.UTF-8) or 1252 (Western, under C.UTF-8)
 #   CHECKER, WORK         the native files checker, and a folder for the run's files
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 string(REPLACE "," ";" values "${VALUES}")
+if(CODE_PAGE STREQUAL "932")
+  set(locale ja_JP.UTF-8)
+elseif(CODE_PAGE STREQUAL "1252")
+  set(locale C.UTF-8)
+else()
+  message(FATAL_ERROR "no locale known for code page '${CODE_PAGE}'")
+endif()
 execute_process(
-  COMMAND ${WINE_RUN} ${HOST} ${DLL} --obj ${WORK}/spiral.obj --png ${WORK}/dialog.png ${values}
-          ${ENDING}
+  COMMAND ${CMAKE_COMMAND} -E env LANG=${locale} LC_ALL=${locale} ${WINE_RUN} ${HOST} ${DLL} --obj
+          ${WORK}/spiral.obj --png ${WORK}/dialog.png ${values} ${ENDING}
   WORKING_DIRECTORY ${BIN}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE report)
 message("${report}")
 if(NOT status STREQUAL "${STATUS}")
   message(FATAL_ERROR "standin-host ended with ${status}, not ${STATUS}")
+endif()
+# The report shows the menu entry as the modeller would, decoded by the run's code page: the
+# Japanese edition's Shift-JIS 渦巻き (89 51 8A AA 82 AB) reads as itself only on 932.
+if(EDITION STREQUAL "english")
+  set(menu_text "Duredu")
+elseif(CODE_PAGE STREQUAL "932")
+  set(menu_text "渦巻き")
+else()
+  set(menu_text "‰QŠª‚«")
+endif()
+if(NOT report MATCHES "\nmenu text 0: +${menu_text}\r?\n")
+  message(FATAL_ERROR "the report does not show the menu entry as '${menu_text}'")
+endif()
+if(NOT report MATCHES "\nANSI code page: +${CODE_PAGE},")
+  message(FATAL_ERROR "the stand-in host does not run on code page ${CODE_PAGE}")
 endif()
 # The plug-in runs in the floating-point state a Windows process starts with.
 if(NOT report MATCHES "\nx87 control: +0x027F\r?\n")

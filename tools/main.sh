@@ -67,29 +67,31 @@ options:
 
 An option that takes a value takes the word after it, whatever that word is: "--a --cancel"
 types "--cancel" into a and presses OK, and "--turns --divisions 8" types "--divisions" into
-$turns_label and then finds "8", an unknown option. Only an option that ends the command line
-goes without its value.
+$turns_label and then finds "8", which it refuses with a line saying that --turns took
+"--divisions" as its value. Only an option that ends the command line goes without its value.
+"--a=2" gives no value: it is refused with the form to write, "--a 2".
 
 exit status:
   0  the create command added an object; or, with --cancel, it added nothing
   1  a step failed, and the last line says which: the build, an OK the dialog refused with
-     the warning beep (it names the cause), an OK that did nothing (a field left empty), the
-     stand-in host or a tool
+     the warning beep (it names the cause), an OK that did nothing (it names the field left
+     empty), the stand-in host or a tool
   2  a wrong option (the line before the usage names it), or --arch win32 on a machine
      that cannot run 32-bit programs; nothing was built
 EOF
 }
 
-# Ends the job at a wrong option: one line naming it and what it takes, then the usage.
+# Ends the job at a wrong option: one line naming it and what it takes (the words given, joined
+# by spaces), then the usage.
 refuse_option() {
-  echo "main.sh: $1" >&2
+  echo "main.sh: $*" >&2
   usage >&2
   exit 2
 }
 
-# Ends the job at a failed step with the line that says so.
+# Ends the job at a failed step with the line that says so (the words given, joined by spaces).
 fail() {
-  echo "main.sh: $1" >&2
+  echo "main.sh: $*" >&2
   exit 1
 }
 # Any other command that fails still leaves a line naming it.
@@ -97,6 +99,49 @@ trap 'status=$?; echo "main.sh: \"$BASH_COMMAND\" failed (exit status $status)" 
 
 # The curve list's last entry: editions/curve_families.h lists the families one a line.
 last_family=$(($(grep -c '^  X(' editions/curve_families.h) - 1))
+
+# The dialog's label of the field of option --NAME, given NAME: a, b and c are their own labels.
+# (The rise field has none; the texts on either side of it name it.)
+field_label() {
+  case "$1" in
+    turns) echo "$turns_label" ;;
+    divisions) echo "$divisions_label" ;;
+    *) echo "$1" ;;
+  esac
+}
+
+# The words given, as a list: "a", "a and b", "a, b and c".
+listed() {
+  local all=("$@")
+  local last=${all[-1]}
+  unset 'all[-1]'
+  local IFS=,
+  if [ ${#all[@]} -eq 0 ]; then
+    echo "$last"
+  else
+    echo "${all[*]} and $last" | sed 's/,/, /g'
+  fi
+}
+
+# WORD as a shell word, quoted only where the shell needs it, for a line that says what to write.
+shell_word() {
+  if [[ "$1" =~ ^[-A-Za-z0-9_.,:+/@%=]+$ ]]; then
+    echo "$1"
+  else
+    local quote="'\\''"
+    echo "'${1//\'/$quote}'"
+  fi
+}
+
+# Whether WORD is one of this job's options, as an option that takes the next word as its value
+# may take it by mistake.
+is_job_option() {
+  case "$1" in
+    --arch | --edition | --family | --a | --b | --c | --rise | --turns | --divisions | --cancel | \
+      -h | --help) return 0 ;;
+  esac
+  return 1
+}
 
 # What each option with a value takes, for the line that refuses it.
 option_takes() {
@@ -116,12 +161,19 @@ edition=english
 values=()
 ending=ok
 family=0
+# The last text given for each field, by the option's name, to name a field left empty.
+declare -A typed=()
+# "--turns took '--divisions'" while the word before the current one was a value that looks like
+# an option of the job, taken by the option before it.
+took=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --arch | --edition | --family | --a | --b | --c | --rise | --turns | --divisions)
       # The next word is the value, whatever it is; only a last option has none.
       [ $# -ge 2 ] || refuse_option "$1 takes $(option_takes "$1"), and none was given"
       value=$2
+      next_took=""
+      is_job_option "$value" && next_took="$1 took '$value'"
       case "$1" in
         --arch)
           [ "$value" = x64 ] || [ "$value" = win32 ] ||
@@ -143,19 +195,38 @@ while [ $# -gt 0 ]; do
           family=$((10#$value))
           values+=("family=$family")
           ;;
-        *) values+=("${1#--}=$value") ;;
+        *)
+          values+=("${1#--}=$value")
+          typed[${1#--}]=$value
+          ;;
       esac
+      took=$next_took
       shift 2
       ;;
     --cancel)
       ending=cancel
+      took=""
       shift
       ;;
     -h | --help)
       help
       exit 0
       ;;
-    *) refuse_option "unknown option '$1'" ;;
+    --*=*)
+      option=${1%%=*}
+      is_job_option "$option" || refuse_option "unknown option '$1'"
+      case "$option" in
+        --cancel | --help) refuse_option "$option takes no value: write $option, not '$1'" ;;
+      esac
+      refuse_option "$option takes its value as the next word: write" \
+        "$option $(shell_word "${1#*=}"), not '$1'"
+      ;;
+    *)
+      # A word left over because the option before it was taken as a value: that is the cause.
+      [ -z "$took" ] || refuse_option "$took as its value (an option takes the next word," \
+        "whatever it is), so '$1' is an unknown option"
+      refuse_option "unknown option '$1'"
+      ;;
   esac
 done
 case "$edition" in
@@ -220,7 +291,30 @@ elif [ $status -eq 1 ] && grep -q '^dialog: .*left open' "$report"; then
     cause=$(sed -n 's/^refused: *//p' "$report")
     fail "OK was refused with the warning beep: ${cause:-the host named no cause}; nothing was added"
   fi
-  fail "OK did nothing: a field was left empty (or no entry of the curve list was selected); nothing was added"
+  # The job types only the fields it is given and always chooses an entry of the curve list, so
+  # the fields it left empty are the cause: by their labels in the dialog's order, the rise
+  # field, which has no label of its own, last.
+  empty=()
+  for field in a b c turns divisions; do
+    [ -n "${typed[$field]-x}" ] || empty+=("$(field_label "$field")")
+  done
+  rise="between \"$rise_label\" and \"$theta_label\""
+  if [ -n "${typed[rise]-x}" ]; then
+    rise=""
+  elif [ ${#empty[@]} -gt 0 ]; then
+    empty+=("the one $rise")
+  fi
+  if [ ${#empty[@]} -eq 0 ] && [ -n "$rise" ]; then
+    fields="the field $rise was"
+  elif [ ${#empty[@]} -eq 1 ]; then
+    fields="the field ${empty[0]} was"
+  elif [ ${#empty[@]} -gt 1 ]; then
+    fields="the fields $(listed "${empty[@]}") were"
+  else
+    fail "OK did nothing, though this job left no field empty and chose an entry of the curve" \
+      "list; nothing was added"
+  fi
+  fail "OK did nothing: $fields left empty; nothing was added"
 elif [ $status -eq 1 ]; then
   fail "the create command added no object (standin-host ended with 1)"
 elif [ $status -ne 0 ]; then
