@@ -51,9 +51,9 @@ for entry in "${cases[@]}"; do
   else
     printf 'echo "32-bit programs: yes: as this test says"\n' >"$dir/tools/probe-32bit.sh"
   fi
-  # Wine's stand-ins: a server that does nothing, and a loader that makes a prefix's files, runs
-  # the fixture's programs (fails.exe fails), noting the prefix and display of each, and takes
-  # Wine's own for done.
+  # Wine's stand-ins: a server that does nothing, and a loader that makes a prefix's files and
+  # settings, echoes as cmd.exe does, runs the fixture's programs (fails.exe fails), noting the
+  # prefix and display of each, and takes Wine's own for done.
   printf '#!/bin/sh\nexit 0\n' >"$dir/fake/wineserver"
   cat >"$dir/fake/loader" <<'LOADER'
 #!/bin/sh
@@ -68,6 +68,12 @@ case "$1" in
       touch "$WINEPREFIX/system.reg" "$windows/system32/kernel32.dll" \
         "$windows/syswow64/kernel32.dll" ;;
   reg.exe) echo '"IPAPGothic"' >>"$WINEPREFIX/user.reg" ;;
+  *cmd.exe)
+    # "cmd.exe /c echo TEXT", by which the launcher sees that a new prefix runs programs.
+    if [ "$2 $3" = "/c echo" ]; then
+      shift 3
+      echo "$@"
+    fi ;;
   fails.exe) exit 1 ;;
   program*.exe)
     echo "$1 $WINEPREFIX $DISPLAY" >>"${WINEPREFIX%/build/*}/runs.txt"
