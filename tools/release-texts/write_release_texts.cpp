@@ -1,6 +1,7 @@
 // Writes a text file of the release from its template: UTF-8 with a byte-order mark and CR LF
 // line ends, so that Notepad on any Windows shows it right. In the template, @VERSION@ stands for
-// the project's version, @AUTHORSHIP@ for the authorship notice, and @ENGLISH_...@ and
+// the project's version, @FILE_VERSION@ for the four numbers of the DLLs' fixed file version as
+// Explorer shows them, @AUTHORSHIP@ for the authorship notice, and @ENGLISH_...@ and
 // @JAPANESE_...@ for what each edition shows, @FIRST_...@ for the texts the dialog's fields first
 // hold (Placeholders below lists them), in UTF-8.
 // A template names the dialog's labels through their placeholders only, so that a renamed label
@@ -34,6 +35,13 @@ void ReplaceAll(std::string* text, const std::string& from, const std::string& t
   }
 }
 
+// The version resource's fixed file version, the project's three numbers and a 0 (as
+// plugin/version.rc builds it), written as Explorer's Details tab writes it.
+std::string FileVersionText() {
+  return std::to_string(PELMORA_VERSION_MAJOR) + "." + std::to_string(PELMORA_VERSION_MINOR) + "." +
+         std::to_string(PELMORA_VERSION_PATCH) + ".0";
+}
+
 struct Placeholder {
   std::string name;
   std::string text;  // UTF-8; empty when an edition's text does not convert
@@ -45,6 +53,7 @@ struct Placeholder {
 std::vector<Placeholder> Placeholders() {
   return {
       {"@VERSION@", PELMORA_VERSION_TEXT},
+      {"@FILE_VERSION@", FileVersionText()},
       {"@AUTHORSHIP@", PELMORA_AUTHORSHIP},
       {"@ENGLISH_PLUGIN_NAME@", EditionTextUtf8(Edition::English, kEnglishEdition.plugInName)},
       {"@JAPANESE_PLUGIN_NAME@", EditionTextUtf8(Edition::Japanese, kJapaneseEdition.plugInName)},
