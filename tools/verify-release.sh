@@ -43,7 +43,7 @@ if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ] &&
 elif [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
   git ls-files -z --cached --others --exclude-standard |
     tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$work/source"
-  copy="a copy of the work tree, which has changes that are not committed"
+  copy="a copy of the work tree (its changes that are not committed are not in HEAD's archive)"
   second_date=$SOURCE_DATE_EPOCH
 else
   tar --exclude=./build --exclude=./out -cf - . | tar -xf - -C "$work/source"
