@@ -1,14 +1,12 @@
 # How the plug-in's own code is compiled and its DLLs are stamped, so that the DLLs carry no C++
 # runtime and two builds of one commit give the same bytes wherever and whenever they run.
 
-# The one time of the build's outputs, in seconds since 1970: SOURCE_DATE_EPOCH as the
-# configuration finds it (tools/release.sh sets it), else the last commit's time, else 0.
-set(PELMORA_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
-if(PELMORA_SOURCE_DATE_EPOCH STREQUAL "")
-  execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                  OUTPUT_VARIABLE PELMORA_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
-                  ERROR_QUIET)
-endif()
+# The one time of the build's outputs, in seconds since 1970, as tools/source-date.sh gives it
+# to the release too: SOURCE_DATE_EPOCH as the configuration finds it (tools/release.sh sets
+# it), else the commit's time from the clone or the source archive; else 0.
+execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/tools/source-date.sh
+                OUTPUT_VARIABLE PELMORA_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+                ERROR_QUIET)
 if(NOT PELMORA_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
   set(PELMORA_SOURCE_DATE_EPOCH 0)
 endif()

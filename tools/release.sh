@@ -12,8 +12,9 @@
 #   bash tools/release.sh [--release-only] [CMAKE-ARGUMENTS...]
 #
 # The same commit gives the same bytes in every build: every time stamp in the DLLs, their debug
-# files and the ZIP is SOURCE_DATE_EPOCH, by default the last commit's time. The ZIP and its
-# checksum in out/ are replaced only when they change; tools/verify-release.sh checks all this.
+# files and the ZIP is SOURCE_DATE_EPOCH, by default the commit's time, from the clone or from the
+# source archive of the commit (tools/source-date.sh). The ZIP and its checksum in out/ are
+# replaced only when they change; tools/verify-release.sh checks all this.
 # --release-only builds only what the release holds, not the tests. Extra arguments go to the
 # CMake configurations.
 set -euo pipefail
@@ -25,12 +26,7 @@ if [ "${1:-}" = --release-only ]; then
   shift
 fi
 
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  if ! SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) || [ -z "$SOURCE_DATE_EPOCH" ]; then
-    echo "release.sh: SOURCE_DATE_EPOCH is not set and there is no commit to take it from" >&2
-    exit 1
-  fi
-fi
+SOURCE_DATE_EPOCH=$(bash tools/source-date.sh release.sh)
 export SOURCE_DATE_EPOCH
 
 echo "step: the packages (tools/install-packages.sh installs what is missing)"

@@ -37,8 +37,18 @@ jobs=$(nproc)
 # clang-tidy in the test command's job slots, beside its builds.
 tidy=("$root/tools/job-slot.sh" clang-tidy)
 status=0
-# Formatting first: it needs no tree, and reports each file that differs.
-git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror || status=1
+# Formatting first: it needs no tree, and reports each file that differs. The tracked C++ files:
+# in a clone git lists them; in a source archive, which holds only tracked files, they are all
+# but the build's and the job's output in build/ and out/.
+cpp_files() {
+  if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
+    git ls-files -z '*.cpp' '*.h'
+  else
+    find . \( -path ./build -o -path ./out \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -type f \
+      -printf '%P\0' | LC_ALL=C sort -z
+  fi
+}
+cpp_files | xargs -0 clang-format --dry-run -Werror || status=1
 
 # clang-tidy's four batches run at once, each a file at a time per core, their findings into a
 # file of each batch's own, shown in order: a batch waits on its slowest file, and alone the

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Checks that the release tools/release.sh built is reproducible: builds it a second time, from a
-# copy of the sources (tracked and new files, as the working tree has them) in a temporary
-# folder, later, under another time zone and umask, and compares every file: the four DLLs,
-# their debug files, the ZIP and its checksum; and that a release once more there leaves out/
-# untouched. Run it after tools/release.sh, with the same CMake arguments:
+# Checks that the release tools/release.sh built is reproducible: builds it a second time in a
+# temporary folder, later, under another time zone and umask, and compares every file: the four
+# DLLs, their debug files, the ZIP and its checksum; and that a release once more there leaves
+# out/ untouched. In a clone whose work tree is clean, the second copy is the source archive of
+# HEAD (`git archive HEAD`), which takes its date from the archive itself, so that the check
+# proves that a release from a source archive is the clone's byte for byte. With changes that
+# are not committed, which an archive would leave out, it is a copy of the work tree (tracked and
+# new files) that the first build was made from; outside a clone, a copy of the folder without
+# build/ and out/. Its first line says which. Run it after tools/release.sh, with the same CMake
+# arguments:
 #
 #   bash tools/verify-release.sh [CMAKE-ARGUMENTS...]
 #
@@ -11,12 +16,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  if ! SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) || [ -z "$SOURCE_DATE_EPOCH" ]; then
-    echo "verify-release.sh: SOURCE_DATE_EPOCH is not set and there is no commit to take it from" >&2
-    exit 1
-  fi
-fi
+given_date=${SOURCE_DATE_EPOCH:-}
+SOURCE_DATE_EPOCH=$(bash tools/source-date.sh verify-release.sh)
 export SOURCE_DATE_EPOCH
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/native/CMakeCache.txt 2>/dev/null) || true
 name="Pelmora-$version-windows"
@@ -31,14 +32,39 @@ started=$(date +%s)
 work=$(mktemp -d "${TMPDIR:-/tmp}/pelmora-verify.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/source"
-git ls-files -z --cached --others --exclude-standard |
-  tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$work/source"
+# A clone only where this folder is the repository's top, not an unpacked archive inside another
+# repository's work tree.
+if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ] &&
+  [ -z "$(git status --porcelain --untracked-files=normal 2>/dev/null)" ]; then
+  git archive HEAD | tar -xf - -C "$work/source"
+  copy="the source archive of HEAD (git archive HEAD)"
+  # The archive's own date, unless one was given for both builds.
+  second_date=$given_date
+elif [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
+  git ls-files -z --cached --others --exclude-standard |
+    tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$work/source"
+  copy="a copy of the work tree (its changes that are not committed are not in HEAD's archive)"
+  second_date=$SOURCE_DATE_EPOCH
+else
+  tar --exclude=./build --exclude=./out -cf - . | tar -xf - -C "$work/source"
+  copy="a copy of the sources without build/ and out/ (no git repository here)"
+  second_date=$SOURCE_DATE_EPOCH
+fi
 if [ "$(umask)" = 0022 ]; then other_umask=0077; else other_umask=0022; fi
-echo "verify: building the release again in $work/source (TZ=PMT-13:45, umask $other_umask)"
+echo "verify: building the release again from $copy in $work/source (TZ=PMT-13:45, umask" \
+  "$other_umask, SOURCE_DATE_EPOCH ${second_date:-from the archive})"
+# The second build's environment: its date as chosen above, none where the archive gives it.
+second_build() {
+  if [ -n "$second_date" ]; then
+    SOURCE_DATE_EPOCH=$second_date TZ=PMT-13:45 bash tools/release.sh --release-only "$@"
+  else
+    env -u SOURCE_DATE_EPOCH TZ=PMT-13:45 bash tools/release.sh --release-only "$@"
+  fi
+}
 (
   cd "$work/source"
   umask "$other_umask"
-  TZ=PMT-13:45 bash tools/release.sh --release-only "$@"
+  second_build "$@"
 ) >"$work/build.log" 2>&1 || {
   cat "$work/build.log"
   echo "verify: the second build failed" >&2
@@ -50,8 +76,7 @@ times_in_copy() {
   (cd "$work/source" && stat --format=%y "out/$name.zip" "out/$name.zip.sha256")
 }
 written=$(times_in_copy)
-(cd "$work/source" && TZ=PMT-13:45 bash tools/release.sh --release-only "$@") \
-  >"$work/again.log" 2>&1 || {
+(cd "$work/source" && second_build "$@") >"$work/again.log" 2>&1 || {
   cat "$work/again.log"
   echo "verify: the release of the same sources once more failed" >&2
   exit 1
