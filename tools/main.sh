@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The main job: builds both editions' plug-in DLLs for both architectures, then runs one edition's
 # DLL of one architecture in that architecture's stand-in host under Wine on a virtual display, as
-# the modeller would: the host starts the plug-in and
-# runs its create command; the dialog opens with its defaults, takes the values given here, and
-# is confirmed. The new object is written as an OBJ file, as a picture of it seen as the modeller
-# shows it, and the dialog, as it was just before OK, as a PNG picture, all into out/. It builds
-# the release ZIP (tools/release.sh) into out/ as well.
+# the modeller would: the host starts the plug-in and runs its create command; the dialog opens
+# with its defaults, takes the values given here, and is confirmed. The new object is written as
+# an OBJ file and as a picture of it that the project's gallery tool draws from that file, and the
+# dialog, as it was just before OK, as a PNG picture, all into out/. It builds the release ZIP
+# (tools/release.sh) into out/ as well.
 #
 #   bash tools/main.sh [--arch x64|win32] [--edition english|japanese] [--family K] [--a T]
 #                      [--b T] [--c T] [--rise T] [--turns T] [--divisions T] [--cancel]

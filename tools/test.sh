@@ -42,8 +42,8 @@ say_disk
 
 # The memory it may take: half the machine's, whatever its cores, shared out as measured here.
 # The Windows stage's lanes take some 160 MiB each (two trees of 15 lanes peaked at 4.4 GiB) and
-# get a quarter of it, at least two lanes a tree and at most a lane a core; the fuzzers and the
-# tests some 1 GiB together; the rest goes to the builds' and checks' job slots
+# get a quarter of it, at least two lanes a tree and at most a lane a core; the fuzzers (their
+# build's three compilers, then their runs) and the tests some 1 GiB together; the rest goes to the builds' and checks' job slots
 # (tools/job-slot.sh), a compiler or clang-tidy taking up to 512 MiB (an ASan build of a
 # GoogleTest program), at most two more slots than cores.
 memory_mib=$(awk '/^MemTotal:/ { print int($2 / 1024) }' /proc/meminfo)
@@ -125,7 +125,11 @@ step "the sanitized native tree and its tests (build/sanitize)" nice -n 10 bash 
 step "the single-edition trees (build/win32-English, build/win32-Japanese)" nice -n 10 bash -c \
   "$(declare -f single_editions); single_editions"
 step "the static checks (tools/static-checks.sh)" nice -n 10 bash tools/static-checks.sh
-step "the fuzzers (tools/fuzz.sh 60)" bash tools/fuzz.sh 60
+# The fuzzers' build has three slots of its own, from their share, so that their minute of
+# fuzzing does not wait behind the other builds.
+mkdir -p build/job-slots-fuzz
+step "the fuzzers (tools/fuzz.sh 60)" env PELMORA_JOB_POOL="$PWD/build/job-slots-fuzz" \
+  PELMORA_JOB_SLOTS=3 bash tools/fuzz.sh 60
 step "the release check (tools/verify-release.sh)" \
   nice -n 10 bash tools/verify-release.sh -DPELMORA_WERROR=ON
 step "the Windows tests (tools/windows-tests.sh)" bash tools/windows-tests.sh build/win32 build/win64

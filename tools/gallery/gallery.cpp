@@ -1,6 +1,7 @@
-// Draws spiral objects as the modeller shows them: each object's line faces in 3D from one fixed
-// oblique view with the y axis up, over a grid on the x-z plane at y = 0 and the three axes at
-// the origin, one panel an object with the family's list text below it, as a PNG picture.
+// Draws spiral objects from OBJ files, in a view of the project's own: each object's line faces in
+// 3D from one fixed oblique view with the y axis up, over a grid on the x-z plane at y = 0 and the
+// three axes at the origin, one panel an object with the family's list text below it, as a PNG
+// picture.
 // Usage: gallery OUTPUT.png english|japanese COLUMNS K:FILE.obj...
 //   K is the object's curve family, its entry in the curve list counted from 0 (kCurveTypeCount
 //   of them), whose list text in the edition labels the panel;
