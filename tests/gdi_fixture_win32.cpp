@@ -35,17 +35,34 @@ __declspec(dllexport) int DeleteABrush() {
   return brush != nullptr && DeleteObject(brush) ? 1 : 0;
 }
 
+// The heap calls go through volatile function pointers: a compiler may drop a malloc whose block
+// is only tested or freed, and its free, as no conforming program could tell the difference (clang
+// does), but it cannot know what a volatile pointer holds, so it makes every call below. Each
+// pointer is set at the call, after the accounting has patched the module, so that its call goes
+// through the patched import slot.
+using Malloc = void* (*)(size_t);
+using Calloc = void* (*)(size_t, size_t);
+using Realloc = void* (*)(void*, size_t);
+using Free = void (*)(void*);
+
 // A block allocated, grown and freed, and one from calloc freed.
 __declspec(dllexport) int AllocateBalanced() {
-  void* block = std::malloc(16);
-  void* grown = std::realloc(block, 4096);
-  void* zeroed = std::calloc(4, 8);
+  const Malloc volatile allocate = std::malloc;
+  const Realloc volatile reallocate = std::realloc;
+  const Calloc volatile allocateZeroed = std::calloc;
+  const Free volatile release = std::free;
+  void* block = allocate(16);
+  void* grown = reallocate(block, 4096);
+  void* zeroed = allocateZeroed(4, 8);
   if (grown == nullptr || zeroed == nullptr) return 0;
-  std::free(grown);
-  std::free(zeroed);
+  release(grown);
+  release(zeroed);
   return 1;
 }
 
-__declspec(dllexport) int LeakOneBlock() { return std::malloc(32) != nullptr ? 1 : 0; }
+__declspec(dllexport) int LeakOneBlock() {
+  const Malloc volatile allocate = std::malloc;
+  return allocate(32) != nullptr ? 1 : 0;
+}
 
 }  // extern "C"
