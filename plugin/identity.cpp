@@ -1,5 +1,6 @@
-// Who the plug-in is to the host: its interface version, identifier pair, name, kind and menu
-// entry, all read from an edition's table.
+// Who the plug-in is to the host: its interface version, name and menu entry, read from an
+// edition's table, and its identifier pair and kind, the same constants in both editions
+// (editions/editions.h).
 #include "plugin/plugin.h"
 
 uint32_t AnswerHostVersion(uint32_t hostVersion, const EditionTable& edition) {

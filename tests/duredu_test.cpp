@@ -149,7 +149,8 @@ TEST(CurveRadius, TheReferenceHasEveryFamilyOnceAtEachAngle) {
   }
 }
 
-TEST(CurveRadius, TypesBeyondElevenTakeTheSpecial8Formula) {
+// A type outside the list takes the formula of kFallbackCurveType, which is Special 8.
+TEST(CurveRadius, TypesOutsideTheListTakeTheFallbackFormula) {
   const float theta = static_cast<float>(kQuarterTurn);
   for (Edition edition : {Edition::Japanese, Edition::English}) {
     const float special8 = CurveRadius(CurveType::Special8, theta, 1.5f, 1.2f, 1.2f, edition);

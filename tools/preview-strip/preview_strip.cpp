@@ -1,6 +1,13 @@
 // Draws the dialog's preview strip: 120 x 70 pictures, one per curve family in list order, each a
 // clockwise polar plot with its formula label, written as the 8-bit indexed device-independent
 // bitmap that becomes bitmap resource 1030, and as a PNG for people.
+//
+// The curves are this program's own, not the generator's, and on purpose: each is drawn from its
+// picture's label, with coefficients chosen to fill the frame, and the generator (duredu/) is
+// neither linked nor read. The generator's formulas differ from some labels and between the
+// editions, while the strip is one picture for both; and as the strip is shipped bytes, a change
+// to a formula the plug-in computes leaves it as it is. Where a curve departs from its label, its
+// function says why.
 // Usage: preview-strip FONT.ttf OUTPUT.bmp OUTPUT.png
 #include <cairo-ft.h>
 #include <cairo.h>
