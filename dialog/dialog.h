@@ -16,10 +16,15 @@ extern DureduParams dureduParams;
 // empty at every other time.
 extern DureduPolyline dureduPolyline;
 
-// 1 from the OK that the open dialog accepted (its set stored whole into dureduParams, its spiral
-// generated whole into dureduPolyline, the dialog ended with 1) until the next opening or
-// ReleaseDureduPolyline; 0 at every other time. A dialog's result of 1 alone proves no OK: the
-// modal loop that a WM_QUIT ends returns 1 too.
+// Whether the dialog accepted an OK: the proof of one, which the dialog's result is not.
+//   Value    1 from the OK that the open dialog accepted (its set stored whole into dureduParams,
+//            its spiral generated whole into dureduPolyline, the dialog ended with 1) until the
+//            next opening or ReleaseDureduPolyline; 0 at every other time.
+//   WM_QUIT  a WM_QUIT that reaches the dialog's modal loop, as when the host shuts down while
+//            the dialog is open, ends the loop with the window system's own result, 1 under Wine,
+//            and stays in the thread's queue with its exit code, for the host's own loop;
+//            okAccepted stays 0. So the create command adds an object only for a result of 1 with
+//            okAccepted set, and it neither takes the WM_QUIT nor posts it again.
 extern int okAccepted;
 
 // Empties dureduPolyline, hands its memory back and clears okAccepted.

@@ -72,14 +72,12 @@ bool ReadField(HWND dialog, int id, char (&buffer)[kFieldTextSize]) {
   return GetDlgItemTextA(dialog, id, buffer, kFieldTextSize) != 0;
 }
 
-// OK: the selection, then the fields' texts in order up to the first empty one, then their
-// conversion into dureduParams and, for a complete set, the generation (ConfirmFieldTexts, in the
-// plug-in's own floating-point state). Nothing selected or an empty field stops silently with
-// what was stored so far kept. A complete set is generated here, once, for the create command to
-// insert; one that the generator refuses keeps the dialog open with the texts as typed and sounds
-// the warning, so that it never reaches the host. Once an OK is accepted the dialog has ended: a
-// later OK before its window is gone (a host's macro can send one) would generate again and lose
-// or replace the spiral the create command is to insert, so it does nothing at all.
+// OK, by ParameterDialogProc's rules: the selection, then the fields' texts in order up to the
+// first empty one, then their conversion into dureduParams and, for a complete set, the generation
+// (ConfirmFieldTexts, in the plug-in's own floating-point state). The spiral is generated here,
+// once, so that a set the generator refuses never reaches the host. A later OK after an accepted
+// one (a host's macro can send one before the window is gone) would generate again and lose or
+// replace the spiral the create command is to insert.
 void ConfirmDialog(HWND dialog) {
   if (okAccepted) return;
   dureduParams.curveType = CurveListSelection(dialog);
@@ -103,17 +101,15 @@ void ConfirmDialog(HWND dialog) {
   EndDialog(dialog, 1);
 }
 
-// Every notification of the curve list, whatever it reports, shows the frame of its selection at
-// once; nothing selected gives -1, whose block lies wholly left of the strip and leaves the
-// erased background.
+// The frame is shown at once, whatever the notification reports. Nothing selected gives frame -1,
+// whose block lies wholly left of the strip, so that the erased background stays.
 void PreviewSelection(HWND dialog) {
   dureduParams.previewType = CurveListSelection(dialog);
   InvalidateRect(dialog, nullptr, TRUE);
   UpdateWindow(dialog);
 }
 
-// The strip is loaded and released at every paint, from the module that holds the dialog's
-// template; a strip that fails to load paints nothing.
+// The strip is loaded and released at every paint; one that fails to load paints nothing.
 void PaintPreview(HWND dialog) {
   PAINTSTRUCT paint;
   HDC target = BeginPaint(dialog, &paint);

@@ -6,19 +6,21 @@
 
 #include "dialog/dialog.h"
 
-// The dialog procedure of template 101, run with DialogBoxParamA. Bitmap 1030 is taken from the
-// module the dialog was opened from (the instance given to DialogBoxParamA, which the dialog window
-// keeps), so the procedure serves whichever module holds the resources. Returns 1 for WM_INITDIALOG
-// and 0 for every other message. Every opening clears okAccepted. An OK that stores a whole
-// parameter set into dureduParams and generates its spiral into dureduPolyline is accepted: it
-// sets okAccepted and ends the dialog with 1, and every later OK of that dialog (one sent before
-// its window is gone) changes nothing, sounds nothing and ends nothing. Cancel, Esc and the close
-// box end it with 0 and leave dureduParams alone. The dialog's result is 1 also when a WM_QUIT
-// ends the modal loop, which the loop leaves in the queue; okAccepted then stays 0, which is how
-// the create command tells it from OK. OK with nothing selected (curveType -1) or an empty field
-// stops silently, keeping what it stored before; OK with a set the generator refuses keeps the
-// dialog open with the texts as typed, leaves dureduPolyline empty and sounds the warning beep.
-// Only curveType and previewType are read back: every opening shows the default texts and selects
-// curveType, and the picture shows frame previewType, which every notification of the curve list
-// sets to its selection.
+// The dialog procedure of template 101, run with DialogBoxParamA: it fills the dialog at every
+// opening, stores the fields and generates their spiral at OK, and shows the chosen family's
+// picture. Returns 1 for WM_INITDIALOG and 0 for every other message.
+//   Opening   clears okAccepted, shows the default texts and selects curveType.
+//   OK        with nothing selected (curveType -1) or an empty field, stops silently, keeping what
+//             it stored before. With a set the generator refuses, keeps the dialog open with the
+//             texts as typed, leaves dureduPolyline empty and sounds the warning beep. With a
+//             whole set, stored into dureduParams and its spiral generated into dureduPolyline,
+//             it is accepted: it sets okAccepted and ends the dialog with 1, and every later OK of
+//             that dialog (one sent before its window is gone) changes nothing, sounds nothing and
+//             ends nothing.
+//   Cancel    Cancel, Esc and the close box end the dialog with 0 and leave dureduParams alone.
+//   WM_QUIT   ends the modal loop with no OK: see okAccepted (dialog/dialog.h).
+//   Picture   frame previewType of bitmap 1030, which every notification of the curve list sets to
+//             its selection. The bitmap is taken from the module the dialog was opened from (the
+//             instance given to DialogBoxParamA, which the dialog window keeps), so the procedure
+//             serves whichever module holds the resources.
 INT_PTR CALLBACK ParameterDialogProc(HWND dialog, UINT message, WPARAM wordParam, LPARAM longParam);

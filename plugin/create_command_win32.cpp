@@ -30,9 +30,7 @@ int32_t RunCreateCommand(MQDocument document) {
   const INT_PTR result =
       DialogBoxParamA(static_cast<HINSTANCE>(moduleInstance), MAKEINTRESOURCEA(kParameterDialogId),
                       window, ParameterDialogProc, 0);
-  // Only an OK that this dialog accepted holds a spiral: a result of 1 comes also from a WM_QUIT
-  // that ended the modal loop, which stays queued for the host's own loop. The polyline is
-  // released either way.
+  // A result of 1 alone is no OK: see okAccepted (dialog/dialog.h).
   const int32_t inserted =
       result == 1 && okAccepted ? InsertDureduObject(document, dureduPolyline) : 0;
   ReleaseDureduPolyline();

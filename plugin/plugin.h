@@ -68,25 +68,27 @@ int32_t PlugInType();
 // index, negative ones included, which ends the host's list.
 const char* MenuTextOf(int32_t index, const EditionTable& edition);
 
-// MQCreate: 0 at once, with no dialog and no host call, for an index other than 0, before a
-// successful MQInit, or while a create command is still running; otherwise RunCreateCommand's
-// result. Nothing in it throws: the plug-in is built without C++ exceptions, and a failed
-// allocation is a refused set.
+// MQCreate: 0 at once, with no dialog and no host call, for an index other than 0 or before a
+// successful MQInit; otherwise RunCreateCommand's result. Nothing in it throws: the plug-in is
+// built without C++ exceptions, and a failed allocation is a refused set.
 int32_t CreateFromMenu(int32_t index, MQDocument document);
 
-// The create command, one at a time in the process: while one runs (a second MQCreate from inside
-// its dialog, or from another thread), another returns 0 at once, with no dialog and no host
-// call, and leaves the first one's parameters and polyline as they are. Otherwise it asks the
-// host for its main window (MQ_GetWindowHandle) on every run, then runs dialog template 101 of
-// moduleInstance modally, owned by that window, with ParameterDialogProc. Only an OK that this
-// command's dialog accepted (okAccepted, with the result 1) adds anything: then it inserts the
-// spiral that OK generated whole (dureduPolyline) and returns InsertDureduObject's result, 1 when
-// the object was added, 0 when the host created no object. On every other path it returns 0 with
-// no further host call and the document as it was, whatever the dialog returned: Cancel, the
-// close box, a dialog that fails to open, and a WM_QUIT that ended the dialog's loop with 1 (the
-// WM_QUIT, with its exit code, stays in the thread's queue for the host; the command neither
-// takes it nor posts it again). The polyline is released on every path, so nothing of it stays
-// allocated between commands.
+// The create command: runs the parameter dialog and inserts the spiral its OK generated into
+// `document`. Returns 1 when it added an object, else 0.
+//   Alone     one at a time in the process: while one runs (a second MQCreate from inside its
+//             dialog, or from another thread), another returns 0 at once, with no dialog and no
+//             host call, and leaves the first one's parameters and polyline as they are.
+//   Dialog    asks the host for its main window (MQ_GetWindowHandle) on every run, then runs
+//             dialog template 101 of moduleInstance modally, owned by that window, with
+//             ParameterDialogProc.
+//   OK        only an OK that this command's dialog accepted (okAccepted, with the result 1) adds
+//             anything: then it inserts the spiral that OK generated whole (dureduPolyline) and
+//             returns InsertDureduObject's result, 1 when the object was added, 0 when the host
+//             created no object.
+//   Else      every other path returns 0 with no further host call and the document as it was,
+//             whatever the dialog returned: Cancel, the close box, a dialog that fails to open,
+//             and a WM_QUIT (see okAccepted, dialog/dialog.h).
+//   Polyline  released on every path, so nothing of it stays allocated between commands.
 int32_t RunCreateCommand(MQDocument document);
 
 // Puts `polyline` into `document` as one new object through the bound host functions

@@ -339,10 +339,10 @@ bool Play(Driver& driver, const DialogAction& action) {
   return Settle(driver);
 }
 
-// Waits, once the driver is done, for the opening call to return; where it does not within the
-// response limit (the dialog stopped answering even the close, or the opener hangs before any
-// dialog shows), ends the process with exit status 2 and a line on stderr: its caller would
-// otherwise wait for ever, and a test or a host run must end with a verdict.
+// RunDrivenDialog's last resort, once the driver is done: an opening call that does not return
+// within the response limit (the dialog stopped answering even the close, or the opener hangs
+// before any dialog shows) would keep its caller waiting for ever, and a test or a host run must
+// end with a verdict.
 void AwaitOpeningReturn() {
   if (WaitFor([] { return watch.openingReturned; })) return;
   std::fprintf(stderr,

@@ -1,11 +1,12 @@
 // The stand-in host's GDI and heap accounting: the plug-in's own bitmap and memory device context
 // calls, and its heap blocks, counted.
 //
-// Wine reports no GDI object counts, so the host redirects the plug-in module's imports of
-// LoadBitmapA, DeleteObject, CreateCompatibleDC and DeleteDC (and MessageBeep, the dialog's
-// warning) to counting wrappers by patching its import address table after loading it, and its
-// C runtime heap calls likewise. A handle counts as deleted only when it is one the wrappers saw
-// created and not yet deleted; a freed block only when the wrappers saw it allocated.
+// Wine reports no GDI object counts, and the process heap is shared with the host, so the host
+// redirects the plug-in module's imports of LoadBitmapA, DeleteObject, CreateCompatibleDC and
+// DeleteDC (and MessageBeep, the dialog's warning) to counting wrappers by patching its import
+// address table after loading it, and its C runtime heap calls likewise. A handle counts as
+// deleted only when it is one the wrappers saw created and not yet deleted; a freed block only
+// when the wrappers saw it allocated.
 #pragma once
 
 #include <cstdint>

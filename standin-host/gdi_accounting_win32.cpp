@@ -1,7 +1,5 @@
-// GDI and heap accounting of a loaded plug-in: its import table is patched so that its own calls
-// of LoadBitmapA, DeleteObject, CreateCompatibleDC, DeleteDC and MessageBeep, and of the C
-// runtime's malloc, calloc, realloc and free, go through counting wrappers, because Wine reports
-// no GDI object counts of its own and the process heap is shared with the host.
+// GDI and heap accounting of a loaded plug-in: the counting wrappers, and the patching of the
+// module's import slots that sends its own calls through them.
 #include <windows.h>
 
 #include <cstdlib>
