@@ -75,9 +75,9 @@ bool ReadField(HWND dialog, int id, char (&buffer)[kFieldTextSize]) {
 // OK, by ParameterDialogProc's rules: the selection, then the fields' texts in order up to the
 // first empty one, then their conversion into dureduParams and, for a complete set, the generation
 // (ConfirmFieldTexts, in the plug-in's own floating-point state). The spiral is generated here,
-// once, so that a set the generator refuses never reaches the host. A later OK after an accepted
-// one (a host's macro can send one before the window is gone) would generate again and lose or
-// replace the spiral the create command is to insert.
+// once, so that a set the generator refuses never reaches the host. An OK after an accepted one (a
+// host's macro can send one before the window is gone) is ignored: it would generate again and
+// lose or replace the spiral the create command is to insert.
 void ConfirmDialog(HWND dialog) {
   if (okAccepted) return;
   dureduParams.curveType = CurveListSelection(dialog);

@@ -28,7 +28,6 @@ int BindHostFunctions(const char* hostModulePath, Edition edition) {
   HMODULE module = LoadLibraryA(hostModulePath);
   if (!module) return 0;
   const bool english = edition == Edition::English;
-  // One statement a name of the list.
 #define PELMORA_BIND_HOST_FUNCTION(name, editions, use)                                         \
   if ((english || kJapaneseBinds##editions) && !BindName(module, #name, &hostFunctions.name)) { \
     FreeLibrary(module);                                                                        \

@@ -82,9 +82,8 @@ int32_t CreateFromMenu(int32_t index, MQDocument document);
 //             dialog template 101 of moduleInstance modally, owned by that window, with
 //             ParameterDialogProc.
 //   OK        only an OK that this command's dialog accepted (okAccepted, with the result 1) adds
-//             anything: then it inserts the spiral that OK generated whole (dureduPolyline) and
-//             returns InsertDureduObject's result, 1 when the object was added, 0 when the host
-//             created no object.
+//             anything: then it inserts the spiral that OK generated whole (dureduPolyline) with
+//             InsertDureduObject and returns its result.
 //   Else      every other path returns 0 with no further host call and the document as it was,
 //             whatever the dialog returned: Cancel, the close box, a dialog that fails to open,
 //             and a WM_QUIT (see okAccepted, dialog/dialog.h).
