@@ -1,7 +1,8 @@
 // Duredu generation: the parameter block, the polyline that becomes one host object, and the
 // generator that samples a curve family into it. Portable and free of host and window code: the
-// plug-in hands the polyline to the host. The families are listed in editions/curve_families.h;
-// their formulas and the sample angle are duredu/curve_formulas.h.
+// plug-in hands the polyline to the host. The families are listed in editions/facts.txt, their
+// CurveType values in editions/curve_families.h; their formulas and the sample angle are
+// duredu/curve_formulas.h.
 #pragma once
 
 #include <cstddef>

@@ -24,7 +24,6 @@
 #include "dialog/decimal_text.h"
 #include "dialog/dialog_resources.h"
 #include "duredu/duredu.h"
-#include "editions/dialog_texts.h"
 #include "editions/editions.h"
 #include "editions/facts.h"
 #include "standin-host/dialog_driver.h"

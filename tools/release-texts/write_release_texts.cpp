@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "editions/dialog_texts.h"
 #include "editions/editions.h"
 #include "editions/facts.h"
 #include "editions/formula_texts.h"
