@@ -20,6 +20,7 @@
 #include "duredu/duredu.h"
 #include "standin-host/dialog_driver.h"
 #include "standin-host/host_program.h"
+#include "standin-host/plugin_tables.h"
 #include "tests/float_bits.h"
 
 namespace {
@@ -232,7 +233,7 @@ int main(int argc, char** argv) {
 
   // The points the dialog's defaults with the typed count give: the host's insertion gets them
   // ready made, as host points and index pairs.
-  DureduParams params = kInitialDureduParams;
+  DureduParams params = InitialDureduParams();
   params.turns = kTurns;
   params.divisions = kDivisions;
   DureduPolyline polyline;

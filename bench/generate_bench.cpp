@@ -24,6 +24,11 @@
 
 namespace {
 
+// The families' names as the code spells them, in list order: the rows of the table.
+#define PELMORA_CURVE_TYPE_NAME(name) #name,
+constexpr const char* kCurveTypeNames[] = {PELMORA_CURVE_FAMILIES(PELMORA_CURVE_TYPE_NAME)};
+#undef PELMORA_CURVE_TYPE_NAME
+
 // Allocation counting: every block carries its size in a header in front of it. The link
 // (-Wl,--wrap=malloc,--wrap=free) sends the calls of this program and of the generator's library
 // to the wrappers below, and theirs to the C library's; nothing else in the process reaches them,

@@ -6,18 +6,24 @@
 
 # pelmora_public_headers(target folder header...): the headers, files of `folder` in the source
 # root, become the public headers of `target`, reached as "folder/header" by the target itself and
-# by what links it. A header reached that way keeps its name in the sources for the compiler's
-# file names (debug information, __FILE__): "./folder/header" in the plug-in's code, whose source
-# root is "." (pelmora_plugin_code), its full path in the sources elsewhere.
+# by what links it; a header given by its full path, one the build writes, is reached as
+# "folder/" and its file name. A header reached that way keeps its name in the sources for the
+# compiler's file names (debug information, __FILE__): "./folder/header" in the plug-in's code,
+# whose source root is "." (pelmora_plugin_code), its full path in the sources elsewhere.
 function(pelmora_public_headers target folder)
   set(root ${PROJECT_BINARY_DIR}/include/${target})
   # Made afresh at each configuration, so that a header taken off the list is reached no more.
   file(REMOVE_RECURSE ${root})
   file(MAKE_DIRECTORY ${root}/${folder})
   foreach(header IN LISTS ARGN)
-    set(source ${PROJECT_SOURCE_DIR}/${folder}/${header})
+    if(IS_ABSOLUTE ${header})
+      set(source ${header})
+      get_filename_component(header ${header} NAME)
+    else()
+      set(source ${PROJECT_SOURCE_DIR}/${folder}/${header})
+    endif()
     if(NOT EXISTS ${source})
-      message(FATAL_ERROR "pelmora_public_headers(${target}): there is no ${folder}/${header}")
+      message(FATAL_ERROR "pelmora_public_headers(${target}): there is no ${source}")
     endif()
     file(CREATE_LINK ${source} ${root}/${folder}/${header} SYMBOLIC)
   endforeach()

@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-#include "dialog/decimal_text.h"
-
 #if !defined(__i386__) && !defined(__x86_64__)
 #error "the floating-point state set here is the x86 one, the x87 and the SSE units"
 #endif
@@ -55,18 +53,9 @@ void LeaveOwnFloatState(const HostFloatState& host) {
 int ConfirmFieldTexts(const char* const* texts, int readCount, Edition edition,
                       DureduParams* params, DureduPolyline* polyline) {
   const HostFloatState host = EnterOwnFloatState();
-  float* const decimals[] = {&params->a, &params->b, &params->c, &params->rise};
-  int32_t* const integers[] = {&params->turns, &params->divisions};
-  constexpr int kDecimalCount = 4;
-  for (int i = 0; i < readCount; ++i) {
-    if (i < kDecimalCount) {
-      *decimals[i] = ReadDecimalFloat(texts[i]);
-    } else {
-      *integers[i - kDecimalCount] = ReadDecimalInteger(texts[i]);
-    }
-  }
+  for (int i = 0; i < readCount; ++i) StoreFieldText(kParameterFields[i], texts[i], params);
   const int built =
-      readCount == kConfirmFieldCount ? GenerateDuredu(*params, edition, polyline) : 0;
+      readCount == kParameterFieldCount ? GenerateDuredu(*params, edition, polyline) : 0;
   LeaveOwnFloatState(host);
   return built;
 }

@@ -2,19 +2,20 @@
 // parameter block and its spiral generated, in the plug-in's own floating-point state.
 #pragma once
 
+#include "dialog/parameter_fields.h"
 #include "duredu/duredu.h"
 #include "editions/editions.h"
 
-// The fields an OK reads, in the order it reads them: a, b, c, rise, turns, divisions.
-constexpr int kConfirmFieldCount = 6;
-
-// What OK computes from the field texts it has read, texts[0 .. readCount - 1] (an OK stops
-// reading at the first empty field, so readCount is 0 to kConfirmFieldCount): each text converted
-// by the decimal text rules into its member of `params`, in that order, the later members left
-// as they were; then, when all six were read, GenerateDuredu(*params, edition, polyline). Returns
-// GenerateDuredu's result; 0 when fewer than six were read, with nothing generated. The results
-// are the same bits whatever floating-point state the caller runs with (exception masks,
-// precision, rounding, flush to zero), nothing traps whatever it unmasked, and the caller finds
-// its state on return as it left it, its exception flags included.
+// What OK computes from the field texts it has read, in the plug-in's own floating-point state:
+//  - texts[i] is the text of kParameterFields[i], for each i below readCount: an OK reads the
+//    fields in the table's order and stops at the first empty one, so readCount is 0 to
+//    kParameterFieldCount;
+//  - each text is stored into its member of `params` by its field's rule (StoreFieldText), the
+//    later members left as they were;
+//  - when all were read, it returns GenerateDuredu(*params, edition, polyline); when fewer were,
+//    0, with nothing generated;
+//  - the results are the same bits whatever floating-point state the caller runs with (exception
+//    masks, precision, rounding, flush to zero), nothing traps whatever it unmasked, and the
+//    caller finds its state on return as it left it, its exception flags included.
 int ConfirmFieldTexts(const char* const* texts, int readCount, Edition edition,
                       DureduParams* params, DureduPolyline* polyline);

@@ -3,6 +3,7 @@
 #include "dialog/parameter_dialog_win32.h"
 #include "dialog/confirm_fields.h"
 #include "dialog/dialog_resources.h"
+#include "dialog/parameter_fields.h"
 #include "editions/build_edition.h"
 #include "editions/dialog_texts.h"
 #include "editions/editions.h"
@@ -24,18 +25,6 @@ constexpr wchar_t kThetaLabel[] = L"" PELMORA_DIALOG_THETA_LABEL;
 
 // One field's text: at most 63 bytes and the terminating zero.
 constexpr int kFieldTextSize = 64;
-
-struct DefaultField {
-  int id;
-  const char* text;
-};
-
-// The six fields in the order an opening fills them and OK reads them.
-const DefaultField kDefaultFields[] = {
-    {kFieldA, kDefaultFieldTexts.a},         {kFieldB, kDefaultFieldTexts.b},
-    {kFieldC, kDefaultFieldTexts.c},         {kFieldRise, kDefaultFieldTexts.rise},
-    {kFieldTurns, kDefaultFieldTexts.turns}, {kFieldDivisions, kDefaultFieldTexts.divisions},
-};
 
 int32_t CurveListSelection(HWND dialog) {
   HWND list = GetDlgItem(dialog, kCurveList);
@@ -63,7 +52,9 @@ void OpenDialog(HWND dialog) {
   }
   SendDlgItemMessageA(dialog, kCurveList, CB_SETCURSEL, static_cast<WPARAM>(dureduParams.curveType),
                       0);
-  for (const DefaultField& field : kDefaultFields) SetDlgItemTextA(dialog, field.id, field.text);
+  for (const ParameterField& field : kParameterFields) {
+    SetDlgItemTextA(dialog, field.control, field.firstText);
+  }
   ShowThetaLabel(dialog);
 }
 
@@ -82,17 +73,17 @@ void ConfirmDialog(HWND dialog) {
   if (okAccepted) return;
   dureduParams.curveType = CurveListSelection(dialog);
   if (dureduParams.curveType == -1) return;
-  char texts[kConfirmFieldCount][kFieldTextSize];
-  const char* read[kConfirmFieldCount];
+  char texts[kParameterFieldCount][kFieldTextSize];
+  const char* read[kParameterFieldCount];
   int readCount = 0;
-  while (readCount < kConfirmFieldCount &&
-         ReadField(dialog, kDefaultFields[readCount].id, texts[readCount])) {
+  while (readCount < kParameterFieldCount &&
+         ReadField(dialog, kParameterFields[readCount].control, texts[readCount])) {
     read[readCount] = texts[readCount];
     ++readCount;
   }
   const int built =
       ConfirmFieldTexts(read, readCount, kBuildEdition, &dureduParams, &dureduPolyline);
-  if (readCount < kConfirmFieldCount) return;
+  if (readCount < kParameterFieldCount) return;
   if (!built) {
     MessageBeep(MB_ICONWARNING);
     return;

@@ -1,7 +1,8 @@
 // Duredu generation: the parameter block, the polyline that becomes one host object, and the
 // generator that samples a curve family into it. Portable and free of host and window code: the
-// plug-in hands the polyline to the host. The families are listed in editions/curve_families.h;
-// their formulas and the sample angle are duredu/curve_formulas.h.
+// plug-in hands the polyline to the host. The families are listed in editions/facts.txt, their
+// CurveType values in editions/curve_families.h; their formulas and the sample angle are
+// duredu/curve_formulas.h.
 #pragma once
 
 #include <cstddef>
@@ -28,11 +29,6 @@ struct DureduParams {
   int32_t divisions;    // samples per turn
   int32_t previewType;  // the preview frame shown; the generator never reads it
 };
-
-// The set the dialog's initial field texts stand for (Archimedean, a 1.5, b and c 1.2, rise 0,
-// 4 turns of 16 divisions): what a user gets by pressing OK at once.
-constexpr DureduParams kInitialDureduParams = {
-    CurveType::Archimedean, 1.5f, 1.2f, 1.2f, 0.0f, 4, 16, 0};
 
 struct DureduPoint {
   float x, y, z;
@@ -69,7 +65,10 @@ int GenerateDuredu(const DureduParams& params, Edition edition, DureduPolyline* 
 
 // Whether GenerateDuredu would build `params`: 1 when it would, 0 when it would refuse them.
 // Evaluates every sample as the generator does, without keeping any: the verdict alone, for a
-// caller that needs no points (the dialog generates at OK and keeps the points it inserts).
+// caller that needs no points. The plug-in calls neither this nor JudgeDureduParams (its dialog
+// generates at OK and keeps the points it inserts); the tests, the fuzzers and the stand-in host
+// do. Both stay beside the generator all the same: they run its own sampling (generate.cpp), and
+// a verdict computed anywhere else would write its refusal rules a second time.
 int CheckDureduParams(const DureduParams& params, Edition edition);
 
 // Why GenerateDuredu refuses a set, checked in this order.

@@ -7,8 +7,11 @@
 // version resource's language (plugin/version.rc). Texts the code hands out are 8-bit,
 // null-terminated and static: ASCII in English, Shift-JIS (code page 932) in Japanese. Beside
 // this header:
-//   editions/curve_families.h      the one list of the curve families, which the tables follow;
-//   editions/dialog_texts.h        the dialog template's texts, for the resource script;
+//   editions/facts.txt             the facts that the scripts and CMake read too: the curve
+//                                  families, the dialog's first field texts and its template's
+//                                  texts, which the build writes into editions/facts.h;
+//   editions/curve_families.h      the CurveType values and their count, which the tables follow;
+//   editions/dialog_texts.h        the dialog template's texts of the build's edition;
 //   editions/host_function_list.h  the host function names each edition binds;
 //   editions/release_texts.h       the authorship notice, product name and file descriptions;
 //   editions/formula_texts.h       each edition's formulas r(θ), written out for the release texts;
@@ -45,27 +48,9 @@ constexpr bool ListsEveryFamily(const EditionTable& table) {
   return true;
 }
 
-// The table of `edition`; any value other than Japanese gives the English table. Links both
-// tables: for code that compares the editions, not for a plug-in library.
-const EditionTable& EditionTableOf(Edition edition);
-
 // The identifier pair that tells this plug-in apart in the host; the same in both editions.
 constexpr uint32_t kPlugInProductId = 0x50454C4Du;  // "PELM"
 constexpr uint32_t kPlugInId = 0x4F524131u;         // "ORA1"
 
 // The plug-in's kind for the host: a create plug-in.
 constexpr int32_t kPlugInType = 3;
-
-// Texts of the dialog's six fields, as typed or shown.
-struct FieldTexts {
-  const char* a;
-  const char* b;
-  const char* c;
-  const char* rise;
-  const char* turns;
-  const char* divisions;
-};
-
-// The texts every opening of the dialog puts into its fields, the same in both editions, 8-bit
-// ASCII.
-constexpr FieldTexts kDefaultFieldTexts = {"1.50", "1.20", "1.20", "0.00", "4", "16"};

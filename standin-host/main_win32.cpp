@@ -40,12 +40,11 @@
 #include <cstring>
 #include <string>
 
-#include "dialog/decimal_text.h"
-#include "dialog/dialog_resources.h"
+#include "dialog/parameter_fields.h"
 #include "duredu/curve_formulas.h"
 #include "duredu/duredu.h"
-#include "editions/dialog_texts.h"
 #include "editions/editions.h"
+#include "editions/facts.h"
 #include "standin-host/dialog_driver.h"
 #include "standin-host/gdi_accounting.h"
 #include "standin-host/host_program.h"
@@ -58,15 +57,6 @@ struct Options {
   const char* pngPath = nullptr;
   uint32_t hostVersion = kStandinHostVersion;
   DialogScript script;
-};
-
-struct FieldName {
-  const char* name;
-  int32_t control;
-};
-const FieldName kFieldNames[] = {
-    {"a", kFieldA},       {"b", kFieldB},         {"c", kFieldC},
-    {"rise", kFieldRise}, {"turns", kFieldTurns}, {"divisions", kFieldDivisions},
 };
 
 void PrintUsage() {
@@ -117,7 +107,7 @@ bool ParseAction(const std::string& word, const std::wstring& wideWord, DialogSc
       script->actions.push_back(name == "family" ? ChooseEntry(number) : HostQuits(number));
       return true;
     }
-    for (const FieldName& field : kFieldNames) {
+    for (const ParameterField& field : kParameterFields) {
       if (name != field.name) continue;
       script->actions.push_back(
           TypeCharacters(field.control, wideWord.substr(wideWord.find(L'=') + 1)));
@@ -213,14 +203,11 @@ std::string RefusalCause(const DialogObservation& seen, Edition edition) {
     const auto at = seen.fieldTexts.find(field);
     return at == seen.fieldTexts.end() ? std::string() : at->second;
   };
-  DureduParams params = kInitialDureduParams;
+  DureduParams params{};
   params.curveType = seen.listSelection;
-  params.a = ReadDecimalFloat(text(kFieldA).c_str());
-  params.b = ReadDecimalFloat(text(kFieldB).c_str());
-  params.c = ReadDecimalFloat(text(kFieldC).c_str());
-  params.rise = ReadDecimalFloat(text(kFieldRise).c_str());
-  params.turns = ReadDecimalInteger(text(kFieldTurns).c_str());
-  params.divisions = ReadDecimalInteger(text(kFieldDivisions).c_str());
+  for (const ParameterField& field : kParameterFields) {
+    StoreFieldText(field, text(field.control).c_str(), &params);
+  }
   const DureduVerdict verdict = JudgeDureduParams(params, edition);
   const std::string turnsText = text(kFieldTurns), divisionsText = text(kFieldDivisions);
   char line[200];

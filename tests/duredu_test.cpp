@@ -14,12 +14,13 @@
 
 #include "duredu/curve_formulas.h"
 #include "duredu/duredu.h"
+#include "standin-host/plugin_tables.h"
 #include "tests/owned_polyline.h"
 #include "tests/float_bits.h"
 
-// tools/main.sh and tools/gallery.sh count the lines of the list; the code must count as many.
+// CMake and the scripts count the FAMILY lines of editions/facts.txt; the code must count as many.
 static_assert(kCurveTypeCount == PELMORA_LISTED_FAMILY_COUNT,
-              "editions/curve_families.h: one family a line, as \"  X(Name)\"");
+              "the code counts other families than the FAMILY lines of editions/facts.txt");
 
 namespace {
 
@@ -186,10 +187,25 @@ TEST(CurveRadius, PassesNanAndInfinitiesThrough) {
   }
 }
 
+// The set that stands for the dialog's first texts, read by the fields' own rules, is the one an
+// OK at once stores: the first family, a = 1.5, b = c = the float nearest 1.2, rise 0, 4 turns of
+// 16 divisions, preview 0.
+TEST(InitialDureduParams, AreTheFirstTextsAsTheDialogReadsThem) {
+  const DureduParams params = InitialDureduParams();
+  EXPECT_EQ(params.curveType, CurveType::Archimedean);
+  EXPECT_EQ(BitsOf(params.a), BitsOf(1.5f));
+  EXPECT_EQ(BitsOf(params.b), BitsOf(1.2f));
+  EXPECT_EQ(BitsOf(params.c), BitsOf(1.2f));
+  EXPECT_EQ(BitsOf(params.rise), BitsOf(0.0f));
+  EXPECT_EQ(params.turns, 4);
+  EXPECT_EQ(params.divisions, 16);
+  EXPECT_EQ(params.previewType, 0);
+}
+
 TEST(GenerateDuredu, TheDefaultSpiralLiesFlatWithSixtyFiveVertices) {
   for (Edition edition : {Edition::Japanese, Edition::English}) {
     OwnedPolyline polyline;
-    ASSERT_EQ(GenerateDuredu(kInitialDureduParams, edition, &polyline), 1);
+    ASSERT_EQ(GenerateDuredu(InitialDureduParams(), edition, &polyline), 1);
     ASSERT_EQ(polyline.pointCount, 65u);
     ASSERT_EQ(polyline.segmentCount, 64u);
     for (size_t k = 0; k < polyline.segmentCount; ++k) {
@@ -208,7 +224,7 @@ TEST(GenerateDuredu, TheDefaultSpiralLiesFlatWithSixtyFiveVertices) {
 }
 
 TEST(GenerateDuredu, RiseOneClimbsByTheAngle) {
-  DureduParams params = kInitialDureduParams;
+  DureduParams params = InitialDureduParams();
   params.rise = 1.0f;
   OwnedPolyline polyline;
   ASSERT_EQ(GenerateDuredu(params, Edition::Japanese, &polyline), 1);
@@ -228,7 +244,7 @@ TEST(GenerateDuredu, SampleCountsFromTurnsAndDivisions) {
       {1, 1, 2, 1},
   };
   for (const Case& c : cases) {
-    DureduParams params = kInitialDureduParams;
+    DureduParams params = InitialDureduParams();
     params.turns = c.turns;
     params.divisions = c.divisions;
     OwnedPolyline polyline;
@@ -241,7 +257,7 @@ TEST(GenerateDuredu, SampleCountsFromTurnsAndDivisions) {
 }
 
 TEST(GenerateDuredu, NegativeTurnsAndDivisionsWindTheOtherWay) {
-  DureduParams params = kInitialDureduParams;
+  DureduParams params = InitialDureduParams();
   params.turns = -1;
   params.divisions = -4;
   OwnedPolyline polyline;
@@ -260,7 +276,7 @@ TEST(GenerateDuredu, NegativeTurnsAndDivisionsWindTheOtherWay) {
 
 TEST(GenerateDuredu, EnglishSpecial6To8DoNotChangeWithTheCoefficients) {
   for (int32_t type : {CurveType::Special6, CurveType::Special7, CurveType::Special8}) {
-    DureduParams params = kInitialDureduParams;
+    DureduParams params = InitialDureduParams();
     params.curveType = type;
     OwnedPolyline reference, changed;
     ASSERT_EQ(GenerateDuredu(params, Edition::English, &reference), 1);
@@ -305,7 +321,7 @@ TEST(GenerateDuredu, RefusesWhatCannotBeBuilt) {
        kNotFinite},
   };
   for (const Case& c : cases) {
-    DureduParams params = kInitialDureduParams;
+    DureduParams params = InitialDureduParams();
     params.curveType = c.curveType;
     params.b = c.b;
     params.rise = c.rise;
@@ -482,7 +498,7 @@ TEST(GenerateDuredu, NothingPastTheLastSampleRaisesAFlag) {
 }
 
 TEST(GenerateDuredu, BuildsUpToTheBound) {
-  DureduParams params = kInitialDureduParams;
+  DureduParams params = InitialDureduParams();
   params.turns = kMaxSamples / 16;
   params.divisions = 16;
   OwnedPolyline polyline;

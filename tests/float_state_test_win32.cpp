@@ -37,10 +37,11 @@ const StateRow kStateRows[] = {
     {"all exceptions unmasked", {0x0240, 0, 0x0000}},
 };
 
-// The six field texts of a set: a, b, c, rise, turns, divisions.
+// The six field texts of a set, in the order of kParameterFields: a, b, c, rise, turns,
+// divisions.
 struct TextSet {
   const char* what;
-  const char* texts[kConfirmFieldCount];
+  const char* texts[kParameterFieldCount];
 };
 
 const TextSet kTextSets[] = {
@@ -84,7 +85,7 @@ void Confirm(const TextSet& set, int32_t type, Edition edition, const FloatState
   outcome->params.curveType = type;
   const FloatState caller = CurrentFloatState();
   LoadFloatState(state);
-  outcome->built = ConfirmFieldTexts(set.texts, kConfirmFieldCount, edition, &outcome->params,
+  outcome->built = ConfirmFieldTexts(set.texts, kParameterFieldCount, edition, &outcome->params,
                                      &outcome->polyline);
   *after = CurrentFloatState();
   LoadFloatState(caller);

@@ -10,6 +10,7 @@
 #include "tests/owned_polyline.h"
 #include "plugin/plugin.h"
 #include "standin-host/document.h"
+#include "standin-host/plugin_tables.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ class Insertion : public HostBinding {
 
 TEST_F(Insertion, AddsEveryVertexThenEveryFaceThenMakesTheObjectCurrent) {
   OwnedPolyline polyline;
-  ASSERT_EQ(GenerateDuredu(kInitialDureduParams, Edition::English, &polyline), 1);
+  ASSERT_EQ(GenerateDuredu(InitialDureduParams(), Edition::English, &polyline), 1);
   ASSERT_EQ(InsertDureduObject(&standinDocument, polyline), 1);
 
   ASSERT_EQ(standinCallLog.size(), 1u + 65 + 64 + 3);
@@ -131,7 +132,7 @@ TEST_F(Insertion, AddsEveryVertexThenEveryFaceThenMakesTheObjectCurrent) {
 }
 
 TEST_F(Insertion, ANegativeCountInsertsAnEmptyCurrentObject) {
-  DureduParams params = kInitialDureduParams;
+  DureduParams params = InitialDureduParams();
   params.divisions = -16;
   OwnedPolyline polyline;
   ASSERT_EQ(GenerateDuredu(params, Edition::Japanese, &polyline), 1);
@@ -149,7 +150,7 @@ TEST_F(Insertion, ANegativeCountInsertsAnEmptyCurrentObject) {
 TEST_F(Insertion, AHostThatCreatesNoObjectGetsNoFurtherCall) {
   standinRefusesObjects = true;
   OwnedPolyline polyline;
-  ASSERT_EQ(GenerateDuredu(kInitialDureduParams, Edition::Japanese, &polyline), 1);
+  ASSERT_EQ(GenerateDuredu(InitialDureduParams(), Edition::Japanese, &polyline), 1);
   EXPECT_EQ(InsertDureduObject(&standinDocument, polyline), 0);
   EXPECT_EQ(standinCallLog, std::vector<std::string>{"MQ_CreateObject"});
   EXPECT_EQ(standinDocument.objects.size(), 2u);

@@ -5,9 +5,9 @@
 # nothing. Of the build's output only its step lines may show, all of it when it fails.
 # Variables:
 #   SOURCE                  the source tree (tools/main.sh, tools/virtual-display.sh and
-#                           tools/display.sh, the list of families, editions/curve_families.h,
-#                           the fields' first texts, editions/editions.h, and the dialog's
-#                           labels, editions/dialog_texts.h)
+#                           tools/display.sh, and the facts it reads, the curve families, the
+#                           fields' first texts and the dialog's labels: editions/facts.txt and
+#                           its reader editions/facts.sh)
 #   NATIVE_TREE, WIN64_TREE the native and the 64-bit build tree
 #   ARGS                    the options, as shell words ('' for an empty text)
 #   STATUS                  the exit status the run must end with
@@ -23,8 +23,7 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/tools ${WORK}/editions ${WORK}/build)
 file(COPY ${SOURCE}/tools/main.sh ${SOURCE}/tools/virtual-display.sh ${SOURCE}/tools/display.sh
           ${SOURCE}/tools/runs-32bit.sh ${SOURCE}/tools/probe-32bit.sh DESTINATION ${WORK}/tools)
-file(COPY ${SOURCE}/editions/curve_families.h ${SOURCE}/editions/editions.h
-          ${SOURCE}/editions/dialog_texts.h DESTINATION ${WORK}/editions)
+file(COPY ${SOURCE}/editions/facts.txt ${SOURCE}/editions/facts.sh DESTINATION ${WORK}/editions)
 if(PROBE STREQUAL "yes")
   file(WRITE ${WORK}/tools/probe-32bit.sh "echo '32-bit programs: yes: as this test says'\n")
 elseif(PROBE STREQUAL "no")

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "editions/editions.h"
+#include "standin-host/plugin_tables.h"
 #include "tests/pe_tables.h"
 
 namespace {

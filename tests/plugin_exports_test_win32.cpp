@@ -13,6 +13,7 @@
 #include "editions/editions.h"
 #include "plugin/plugin.h"
 #include "standin-host/host_program.h"
+#include "standin-host/plugin_tables.h"
 #include "tests/plugin_test_support.h"
 
 // DllMain itself, linked into this program from the plug-in's code.

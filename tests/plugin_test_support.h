@@ -10,6 +10,7 @@
 
 #include "duredu/duredu.h"
 #include "standin-host/document.h"
+#include "standin-host/plugin_tables.h"
 #include "tests/owned_polyline.h"
 
 struct EditionCase {
@@ -45,7 +46,7 @@ inline std::string EditionCaseName(const ::testing::TestParamInfo<EditionCase>& 
 inline int EditionIndex(Edition edition) { return static_cast<int>(edition); }
 
 inline DureduParams DefaultParams(int32_t curveType) {
-  DureduParams params = kInitialDureduParams;
+  DureduParams params = InitialDureduParams();
   params.curveType = curveType;
   return params;
 }

@@ -24,10 +24,11 @@
 #include "dialog/decimal_text.h"
 #include "dialog/dialog_resources.h"
 #include "duredu/duredu.h"
-#include "editions/dialog_texts.h"
 #include "editions/editions.h"
+#include "editions/facts.h"
 #include "standin-host/dialog_driver.h"
 #include "standin-host/host_program.h"
+#include "standin-host/plugin_tables.h"
 #include "tests/plugin_test_support.h"
 
 namespace {
@@ -329,15 +330,14 @@ TEST(ReleaseNotes, EachPromiseOfCountsAndTextsHoldsInItsEdition) {
     const auto read = [&](const char* typed, const char* first) {
       return AsCodePage(typed ? typed : first, note.codePage);
     };
-    DureduParams params = kInitialDureduParams;
+    DureduParams params = InitialDureduParams();
     params.curveType = note.family;
-    params.a = ReadDecimalFloat(read(note.a, kDefaultFieldTexts.a).c_str());
-    params.b = ReadDecimalFloat(read(note.b, kDefaultFieldTexts.b).c_str());
-    params.c = ReadDecimalFloat(read(note.c, kDefaultFieldTexts.c).c_str());
-    params.rise = ReadDecimalFloat(read(note.rise, kDefaultFieldTexts.rise).c_str());
-    params.turns = ReadDecimalInteger(read(note.turns, kDefaultFieldTexts.turns).c_str());
-    params.divisions =
-        ReadDecimalInteger(read(note.divisions, kDefaultFieldTexts.divisions).c_str());
+    params.a = ReadDecimalFloat(read(note.a, PELMORA_FIRST_A).c_str());
+    params.b = ReadDecimalFloat(read(note.b, PELMORA_FIRST_B).c_str());
+    params.c = ReadDecimalFloat(read(note.c, PELMORA_FIRST_C).c_str());
+    params.rise = ReadDecimalFloat(read(note.rise, PELMORA_FIRST_RISE).c_str());
+    params.turns = ReadDecimalInteger(read(note.turns, PELMORA_FIRST_TURNS).c_str());
+    params.divisions = ReadDecimalInteger(read(note.divisions, PELMORA_FIRST_DIVISIONS).c_str());
     if (!std::isnan(note.aReads)) {
       EXPECT_EQ(params.a, note.aReads) << where;
     }

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "dialog/dialog_resources.h"
+#include "dialog/parameter_fields.h"
 #include "duredu/duredu.h"
 #include "editions/editions.h"
 #include "standin-host/dialog_driver.h"
@@ -32,10 +33,11 @@
 
 namespace {
 
-// One parameter set, as the user types it into the dialog's six fields.
+// One parameter set, as the user types it into the dialog's six fields, in the order of
+// kParameterFields: a, b, c, rise, turns, divisions.
 struct ParameterSet {
   const char* name;
-  FieldTexts texts;
+  const char* texts[kParameterFieldCount];
 };
 
 // Each set runs with every family. The first five are the dialog's initial values and the
@@ -72,14 +74,11 @@ bool RunCases(const StandinPlugIn& plugIn, size_t piece, size_t pieces, std::FIL
     const ParameterSet& set = kParameterSets[index];
     for (int32_t family = 0; family < kCurveTypeCount; ++family) {
       DialogScript script;
-      script.actions = {ChooseEntry(family),
-                        SetText(kFieldA, set.texts.a),
-                        SetText(kFieldB, set.texts.b),
-                        SetText(kFieldC, set.texts.c),
-                        SetText(kFieldRise, set.texts.rise),
-                        SetText(kFieldTurns, set.texts.turns),
-                        SetText(kFieldDivisions, set.texts.divisions),
-                        Click(IDOK)};
+      script.actions = {ChooseEntry(family)};
+      for (int i = 0; i < kParameterFieldCount; ++i) {
+        script.actions.push_back(SetText(kParameterFields[i].control, set.texts[i]));
+      }
+      script.actions.push_back(Click(IDOK));
       // Only the new object is kept: the document starts empty for each case.
       ResetStandinHost();
       standinLogsCalls = false;

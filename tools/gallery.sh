@@ -16,8 +16,9 @@ rm -rf "$work"
 mkdir -p "$work"
 english=()
 japanese=()
-# editions/curve_families.h lists the families one a line.
-for family in $(seq 0 $(($(grep -c '^  X(' editions/curve_families.h) - 1))); do
+# The curve families, from editions/facts.txt.
+source editions/facts.sh
+for family in "${!curve_families[@]}"; do
   (cd build/win32/bin && ../wine-run standin-host.exe PelmoraEnglish.dll \
     --obj "$work/english-$family.obj" "family=$family" ok >/dev/null)
   english+=("$family:$work/english-$family.obj")

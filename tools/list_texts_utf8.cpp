@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "standin-host/plugin_tables.h"
+
 std::string EditionTextUtf8(Edition edition, const char* text) {
   if (edition != Edition::Japanese) return text;
   iconv_t converter = iconv_open("UTF-8", "CP932");

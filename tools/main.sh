@@ -20,26 +20,20 @@ usage() {
   sed -n 's/^#   /  /p' "$0"
 }
 
-# The texts the dialog's fields first hold, from the editions' table, in the order a, b, c,
-# rise, turns, divisions.
-first_texts() {
-  sed -n 's/^constexpr FieldTexts kDefaultFieldTexts = {\(.*\)};$/\1/p' editions/editions.h |
-    tr -d '" ' | tr ',' ' '
-}
-
-# A text of the dialog from editions/dialog_texts.h: dialog_text NAME gives PELMORA_NAME's, so
-# that what the job says of a field uses the label the dialog shows.
-dialog_text() {
-  sed -n "s/^#define PELMORA_$1 \"\([^\"]*\)\".*/\1/p" editions/dialog_texts.h
-}
-turns_label=$(dialog_text ENGLISH_DIALOG_TURNS_LABEL)
-divisions_label=$(dialog_text ENGLISH_DIALOG_DIVISIONS_LABEL)
-rise_label=$(dialog_text DIALOG_RISE_LABEL)
-theta_label=$(dialog_text DIALOG_THETA_LABEL)
+# The facts the dialog and the job share (editions/facts.txt): the curve families, the texts
+# the dialog's fields first hold, and its labels, so that what the job says of a field uses the
+# label the dialog shows.
+source editions/facts.sh
+turns_label=${facts[ENGLISH_DIALOG_TURNS_LABEL]}
+divisions_label=${facts[ENGLISH_DIALOG_DIVISIONS_LABEL]}
+rise_label=${facts[DIALOG_RISE_LABEL]}
+theta_label=${facts[DIALOG_THETA_LABEL]}
+# The curve list's last entry.
+last_family=$((${#curve_families[@]} - 1))
 
 help() {
-  local a b c rise turns divisions
-  read -r a b c rise turns divisions <<<"$(first_texts)"
+  local a=${facts[FIRST_A]} b=${facts[FIRST_B]} c=${facts[FIRST_C]} rise=${facts[FIRST_RISE]}
+  local turns=${facts[FIRST_TURNS]} divisions=${facts[FIRST_DIVISIONS]}
   usage
   cat <<EOF
 
@@ -96,9 +90,6 @@ fail() {
 }
 # Any other command that fails still leaves a line naming it.
 trap 'status=$?; echo "main.sh: \"$BASH_COMMAND\" failed (exit status $status)" >&2' ERR
-
-# The curve list's last entry: editions/curve_families.h lists the families one a line.
-last_family=$(($(grep -c '^  X(' editions/curve_families.h) - 1))
 
 # The dialog's label of the field of option --NAME, given NAME: a, b and c are their own labels.
 # (The rise field has none; the texts on either side of it name it.)

@@ -78,11 +78,13 @@ windows_batch() {
   windows_of "$tree" | xargs -P "$jobs" -n 1 "${tidy[@]}" -p "$tree" --quiet "${windows_args[@]}" \
     2>/dev/null
 }
-# The fuzz targets are built only by tools/fuzz.sh, with clang; their flags are plain.
+# The fuzz targets are built only by tools/fuzz.sh, with clang; their flags are plain, but for
+# the folder of the header the build writes from editions/facts.txt, the native tree's.
 fuzz=$(ls "$root"/fuzz/*.cpp)
+facts_include=$(realpath "$native_tree")/include/pelmora_edition_headers
 fuzz_batch() {
   echo "$fuzz" | xargs -P "$jobs" -I '{}' "${tidy[@]}" --quiet '{}' -- -std=c++17 -I"$root" \
-    2>/dev/null
+    -I"$facts_include" 2>/dev/null
 }
 batches=(native_batch "windows_batch $win32_tree:i686-w64-mingw32"
   "windows_batch $win64_tree:x86_64-w64-mingw32" fuzz_batch)

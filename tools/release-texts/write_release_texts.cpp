@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "editions/dialog_texts.h"
 #include "editions/editions.h"
+#include "editions/facts.h"
 #include "editions/formula_texts.h"
 #include "editions/release_texts.h"
 #include "pelmora_version.h"
@@ -73,12 +73,12 @@ std::vector<Placeholder> Placeholders() {
       {"@RISE_LABEL@", PELMORA_DIALOG_RISE_LABEL},
       {"@THETA_LABEL@", PELMORA_DIALOG_THETA_LABEL},
       {"@JAPANESE_CANCEL@", PELMORA_JAPANESE_DIALOG_CANCEL_TEXT},
-      {"@FIRST_A@", kDefaultFieldTexts.a},
-      {"@FIRST_B@", kDefaultFieldTexts.b},
-      {"@FIRST_C@", kDefaultFieldTexts.c},
-      {"@FIRST_RISE@", kDefaultFieldTexts.rise},
-      {"@FIRST_TURNS@", kDefaultFieldTexts.turns},
-      {"@FIRST_DIVISIONS@", kDefaultFieldTexts.divisions},
+      {"@FIRST_A@", PELMORA_FIRST_A},
+      {"@FIRST_B@", PELMORA_FIRST_B},
+      {"@FIRST_C@", PELMORA_FIRST_C},
+      {"@FIRST_RISE@", PELMORA_FIRST_RISE},
+      {"@FIRST_TURNS@", PELMORA_FIRST_TURNS},
+      {"@FIRST_DIVISIONS@", PELMORA_FIRST_DIVISIONS},
   };
 }
 
