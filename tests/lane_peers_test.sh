@@ -2,7 +2,7 @@
 # Two dialog-driving programs (lane_peer.exe) started together, in two lanes (apart) or both in one
 # (together): in two lanes neither may see the other's dialog, in one each must see it (the look
 # can fail). The lanes are those CTest handed the test; in a run by hand, where CTest hands out
-# none, the test takes free lanes of the tree itself (tools/lanes.sh) and holds them meanwhile.
+# none, the test takes free lanes of the tree itself (wine/lanes.sh) and holds them meanwhile.
 #   lane_peers_test.sh WINE_RUN BIN WORK apart|together
 set -uo pipefail
 wine_run=$1
@@ -17,9 +17,9 @@ first=${first%%,*}
 second=${second#id:}
 second=${second%%,*}
 if [ -z "$first" ]; then
-  source "$(dirname "$0")/../tools/lanes.sh"
+  source "$(dirname "$0")/../wine/lanes.sh"
   pelmora_take_lane "$lanes" 8 || {
-    echo "FAILED: no lanes in $lanes: run the test through tools/windows-tests.sh or ctest"
+    echo "FAILED: no lanes in $lanes: run the test through wine/windows-tests.sh or ctest"
     exit 1
   }
   first=$pelmora_lane

@@ -1,11 +1,12 @@
 # One run of the main job (tools/main.sh) with given options, without its build: the script runs
-# from a folder of its own whose tools/release.sh only notes that it was called, and whose build/
-# holds the native tree and this 64-bit tree as they are. The run must end with the given exit
-# status and print the given line; a refused option must be followed by the usage and build
-# nothing. Of the build's output only its step lines may show, all of it when it fails.
+# from a folder of its own whose tools/install-packages.sh and tools/release.sh only note that
+# they were called, and whose build/ holds the native tree and this 64-bit tree as they are. The
+# run must end with the given exit status and print the given line; a refused option must be
+# followed by the usage and build nothing, and a run that builds must install the packages first.
+# Of the build's output only its step lines may show, all of it when it fails.
 # Variables:
-#   SOURCE                  the source tree (tools/main.sh, tools/virtual-display.sh and
-#                           tools/display.sh, the list of families, editions/curve_families.h,
+#   SOURCE                  the source tree (tools/main.sh, wine/virtual-display.sh and
+#                           wine/display.sh, the list of families, editions/curve_families.h,
 #                           the fields' first texts, editions/editions.h, and the dialog's
 #                           labels, editions/dialog_texts.h)
 #   NATIVE_TREE, WIN64_TREE the native and the 64-bit build tree
@@ -14,21 +15,22 @@
 #   LINE                    a line the run must print, on its output or its errors; {WORK}
 #                           stands for WORK
 #   BUILD_FAILS             when true, the build step fails
-#   PROBE                   yes or no: the answer of the folder's tools/probe-32bit.sh, whether the
-#                           machine runs 32-bit programs, as its tools/runs-32bit.sh reads it;
+#   PROBE                   yes or no: the answer of the folder's wine/probe-32bit.sh, whether the
+#                           machine runs 32-bit programs, as its wine/runs-32bit.sh reads it;
 #                           empty: the source tree's probe asks it
 #   BUILDS_NOTHING          when true, the run must build nothing and say nothing on its errors
 #   WORK                    a folder for the run
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/tools ${WORK}/editions ${WORK}/build)
-file(COPY ${SOURCE}/tools/main.sh ${SOURCE}/tools/virtual-display.sh ${SOURCE}/tools/display.sh
-          ${SOURCE}/tools/runs-32bit.sh ${SOURCE}/tools/probe-32bit.sh DESTINATION ${WORK}/tools)
+file(COPY ${SOURCE}/tools/main.sh DESTINATION ${WORK}/tools)
+file(COPY ${SOURCE}/wine/virtual-display.sh ${SOURCE}/wine/display.sh ${SOURCE}/wine/runs-32bit.sh
+          ${SOURCE}/wine/probe-32bit.sh DESTINATION ${WORK}/wine)
 file(COPY ${SOURCE}/editions/curve_families.h ${SOURCE}/editions/editions.h
           ${SOURCE}/editions/dialog_texts.h DESTINATION ${WORK}/editions)
 if(PROBE STREQUAL "yes")
-  file(WRITE ${WORK}/tools/probe-32bit.sh "echo '32-bit programs: yes: as this test says'\n")
+  file(WRITE ${WORK}/wine/probe-32bit.sh "echo '32-bit programs: yes: as this test says'\n")
 elseif(PROBE STREQUAL "no")
-  file(WRITE ${WORK}/tools/probe-32bit.sh
+  file(WRITE ${WORK}/wine/probe-32bit.sh
        "echo '32-bit programs: no: no 32-bit programs, as this test says'\nexit 3\n")
 endif()
 string(REPLACE "{WORK}" "${WORK}" LINE "${LINE}")
@@ -36,8 +38,10 @@ set(build_status 0)
 if(BUILD_FAILS)
   set(build_status 3)
 endif()
+file(WRITE ${WORK}/tools/install-packages.sh "touch \"$(dirname \"$0\")/../packages-ran\"\n")
 file(WRITE ${WORK}/tools/release.sh
-     "touch \"$(dirname \"$0\")/../release-ran\"\necho 'step: the one step'\necho 'a build line'\n"
+     "[ -e \"$(dirname \"$0\")/../packages-ran\" ] && touch \"$(dirname \"$0\")/../release-ran\"\n"
+     "echo 'step: the one step'\necho 'a build line'\n"
      "echo 'a build message' >&2\nexit ${build_status}\n")
 file(CREATE_LINK ${NATIVE_TREE} ${WORK}/build/native SYMBOLIC)
 file(CREATE_LINK ${WIN64_TREE} ${WORK}/build/win64 SYMBOLIC)
@@ -62,15 +66,18 @@ if(STATUS EQUAL 2)
   elseif(NOT errors MATCHES "^main\\.sh: [^\n]*\nusage:\n  bash tools/main\\.sh \\[--arch")
     message(FATAL_ERROR "main.sh ${ARGS}: not one line, then the usage\n${said}")
   endif()
-  if(EXISTS ${WORK}/release-ran OR EXISTS ${WORK}/out OR NOT output STREQUAL "")
+  if(EXISTS ${WORK}/packages-ran OR EXISTS ${WORK}/release-ran OR
+     EXISTS ${WORK}/out OR NOT output STREQUAL "")
     message(FATAL_ERROR "main.sh ${ARGS} went on after refusing an option\n${said}")
   endif()
 elseif(BUILDS_NOTHING)
-  if(EXISTS ${WORK}/release-ran OR EXISTS ${WORK}/out OR NOT errors STREQUAL "")
+  if(EXISTS ${WORK}/packages-ran OR EXISTS ${WORK}/release-ran OR
+     EXISTS ${WORK}/out OR NOT errors STREQUAL "")
     message(FATAL_ERROR "main.sh ${ARGS} built or complained\n${said}")
   endif()
 elseif(NOT EXISTS ${WORK}/release-ran)
-  message(FATAL_ERROR "main.sh ${ARGS} ran the stand-in host without building first\n${said}")
+  message(FATAL_ERROR "main.sh ${ARGS} ran the stand-in host without installing the packages and "
+                      "building first\n${said}")
 else()
   # The build: its step line, and the rest of its output only in its log, unless it failed.
   string(FIND "${output}" "\n  the one step\n" step_at)

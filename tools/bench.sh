@@ -17,7 +17,7 @@ done
 echo "cores: $(nproc)"
 build/bench/bin/generate_bench "$@"
 
-source tools/virtual-display.sh
+source wine/virtual-display.sh
 for tree in build/bench-win32 build/bench-win64; do
   (
     cd "$tree/bin"

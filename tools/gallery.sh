@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 bash tools/install-packages.sh
 bash tools/build.sh
-source tools/virtual-display.sh
+source wine/virtual-display.sh
 work="$PWD/build/gallery"
 rm -rf "$work"
 mkdir -p "$work"

@@ -9,28 +9,34 @@
 #   Pelmora-<version>/x64/PelmoraEnglish.dll    Pelmora-<version>/x64/PelmoraJapanese.dll
 #   Pelmora-<version>/README-en.txt  Pelmora-<version>/README-ja.txt  Pelmora-<version>/LICENSE
 #
-#   bash tools/release.sh [--release-only] [CMAKE-ARGUMENTS...]
+#   bash tools/release.sh [--release-only] [--packages-installed] [CMAKE-ARGUMENTS...]
 #
 # The same commit gives the same bytes in every build: every time stamp in the DLLs, their debug
 # files and the ZIP is SOURCE_DATE_EPOCH, by default the commit's time, from the clone or from the
 # source archive of the commit (tools/source-date.sh). The ZIP and its checksum in out/ are
 # replaced only when they change; tools/verify-release.sh checks all this.
-# --release-only builds only what the release holds, not the tests. Extra arguments go to the
-# CMake configurations.
+# --release-only builds only what the release holds, not the tests. Run alone, it first installs
+# the packages the build lacks (tools/install-packages.sh); the two commands take that step
+# themselves, in plain view, and pass --packages-installed. Extra arguments go to the CMake
+# configurations.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_options=()
-if [ "${1:-}" = --release-only ]; then
-  build_options=(--release)
+install_packages=yes
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --release-only) build_options=(--release) ;;
+    --packages-installed) install_packages=no ;;
+    *) break ;;
+  esac
   shift
-fi
+done
 
 SOURCE_DATE_EPOCH=$(bash tools/source-date.sh release.sh)
 export SOURCE_DATE_EPOCH
 
-echo "step: the packages (tools/install-packages.sh installs what is missing)"
-bash tools/install-packages.sh
+[ $install_packages = no ] || bash tools/install-packages.sh
 bash tools/build.sh "${build_options[@]}" "$@"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/native/CMakeCache.txt)

@@ -54,11 +54,13 @@ if [ "$(umask)" = 0022 ]; then other_umask=0077; else other_umask=0022; fi
 echo "verify: building the release again from $copy in $work/source (TZ=PMT-13:45, umask" \
   "$other_umask, SOURCE_DATE_EPOCH ${second_date:-from the archive})"
 # The second build's environment: its date as chosen above, none where the archive gives it.
+# The packages are in: the first release installed what they lacked.
 second_build() {
+  local release=(bash tools/release.sh --release-only --packages-installed "$@")
   if [ -n "$second_date" ]; then
-    SOURCE_DATE_EPOCH=$second_date TZ=PMT-13:45 bash tools/release.sh --release-only "$@"
+    SOURCE_DATE_EPOCH=$second_date TZ=PMT-13:45 "${release[@]}"
   else
-    env -u SOURCE_DATE_EPOCH TZ=PMT-13:45 bash tools/release.sh --release-only "$@"
+    env -u SOURCE_DATE_EPOCH TZ=PMT-13:45 "${release[@]}"
   fi
 }
 (

@@ -2,7 +2,7 @@
 # as in a run of the tree's tests by hand (`ctest -j N`, without the Windows stage's resource
 # file).
 #
-#   pelmora_take_lane LANES FD  waits until a lane of the folder LANES (tools/wine-session.sh
+#   pelmora_take_lane LANES FD  waits until a lane of the folder LANES (wine/wine-session.sh
 #                               starts them) is held by nobody, takes it and sets pelmora_lane to
 #                               its number. The lane is held by a lock on LANES/N/lock, open on
 #                               descriptor FD (a digit) of the calling shell, until that shell

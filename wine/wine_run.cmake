@@ -1,20 +1,25 @@
-# The Windows trees' launchers under Wine (cmake/wine-run.in), the lanes their tests run in, and
+# The Windows trees' launchers under Wine (wine/wine-run.in), the lanes their tests run in, and
 # how a test that starts a 32-bit program is reported where the machine cannot run one: skipped,
-# never passed.
+# never passed. wine/README.md tells the whole.
 set(PELMORA_WINE_RUN_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/wine-run.in)
 # The scripts the launchers and the lanes' tests run: the display, the lanes and their session.
-get_filename_component(PELMORA_WINE_TOOLS ${CMAKE_CURRENT_LIST_DIR}/../tools ABSOLUTE)
-# The start of the line that tools/runs-32bit.sh --skip-line writes, which a launcher of 32-bit
-# programs prints, starting nothing, where they cannot run.
-set(PELMORA_SKIPPED_32BIT_LINE "skipped: the 32-bit Windows tests: ")
+set(PELMORA_WINE_DIR ${CMAKE_CURRENT_LIST_DIR})
+# The start of the skip line, which a launcher of 32-bit programs prints, starting nothing, where
+# they cannot run; wine/runs-32bit.sh writes it, and says what it starts with.
+execute_process(COMMAND bash ${PELMORA_WINE_DIR}/runs-32bit.sh --skip-line-start
+                OUTPUT_VARIABLE PELMORA_SKIPPED_32BIT_LINE OUTPUT_STRIP_TRAILING_WHITESPACE
+                RESULT_VARIABLE skip_line_status)
+if(NOT skip_line_status EQUAL 0 OR PELMORA_SKIPPED_32BIT_LINE STREQUAL "")
+  message(FATAL_ERROR "wine/runs-32bit.sh --skip-line-start gave no text (${skip_line_status})")
+endif()
 
 # Writes the launcher `file`, which runs programs in the Wine prefix `prefix` of `winearch`
 # (win32 or win64) with the loader `loader`; with `starts_32bit` true it is a launcher of 32-bit
-# programs, which reads `answer` (tools/runs-32bit.sh or a stand-in) first. With LANES `dir` it
+# programs, which reads `answer` (wine/runs-32bit.sh or a stand-in) first. With LANES `dir` it
 # runs in the lane its test was handed, whose display and prefix the Windows stage keeps in
-# `dir`/ID; with OWN_PREFIX too it keeps `prefix` and takes only the lane's display.
+# `dir`/ID; with LANE_DISPLAY_ONLY too it takes only the lane's display and keeps `prefix`.
 function(pelmora_write_wine_run file prefix winearch loader starts_32bit answer)
-  cmake_parse_arguments(PARSE_ARGV 6 arg "OWN_PREFIX" "LANES" "")
+  cmake_parse_arguments(PARSE_ARGV 6 arg "LANE_DISPLAY_ONLY" "LANES" "")
   set(PELMORA_WINEPREFIX ${prefix})
   set(PELMORA_WINEARCH ${winearch})
   set(PELMORA_WINELOADER ${loader})
@@ -24,13 +29,12 @@ function(pelmora_write_wine_run file prefix winearch loader starts_32bit answer)
     set(PELMORA_STARTS_32BIT 0)
   endif()
   set(PELMORA_RUNS_32BIT ${answer})
-  set(PELMORA_TOOLS ${PELMORA_WINE_TOOLS})
   set(PELMORA_PROGRAM_TIMEOUT ${PELMORA_TEST_TIMEOUT})
   set(PELMORA_LANES "${arg_LANES}")
-  if(arg_OWN_PREFIX)
-    set(PELMORA_PREFIX_IN_LANE 0)
+  if(arg_LANE_DISPLAY_ONLY)
+    set(PELMORA_LANE_DISPLAY_ONLY 1)
   else()
-    set(PELMORA_PREFIX_IN_LANE 1)
+    set(PELMORA_LANE_DISPLAY_ONLY 0)
   endif()
   configure_file(${PELMORA_WINE_RUN_TEMPLATE} ${file} @ONLY
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
@@ -52,12 +56,12 @@ endfunction()
 # resource spec file, so that as many tests run at once as there are lanes (and -j allows), and
 # no test's window meets another's. Run by hand, without that file, CTest hands out no lanes:
 # then the test wine_lanes_start, which every test requires, starts them first, each program
-# takes a free one itself, and wine_lanes_stop stops them last (tools/wine-session.sh).
+# takes a free one itself, and wine_lanes_stop stops them last (wine/wine-session.sh).
 function(pelmora_run_in_lanes)
   add_test(NAME wine_lanes_start
-           COMMAND bash ${PELMORA_WINE_TOOLS}/wine-session.sh start-by-hand ${PROJECT_BINARY_DIR})
+           COMMAND bash ${PELMORA_WINE_DIR}/wine-session.sh start-by-hand ${PROJECT_BINARY_DIR})
   add_test(NAME wine_lanes_stop
-           COMMAND bash ${PELMORA_WINE_TOOLS}/wine-session.sh stop-by-hand ${PROJECT_BINARY_DIR})
+           COMMAND bash ${PELMORA_WINE_DIR}/wine-session.sh stop-by-hand ${PROJECT_BINARY_DIR})
   set_tests_properties(wine_lanes_start PROPERTIES FIXTURES_SETUP wine_lanes)
   set_tests_properties(wine_lanes_stop PROPERTIES FIXTURES_CLEANUP wine_lanes)
   get_property(tests DIRECTORY PROPERTY TESTS)

@@ -1,4 +1,4 @@
-# Sourced: starts a virtual X display for Windows programs under Wine (tools/display.sh), unless
+# Sourced: starts a virtual X display for Windows programs under Wine (wine/display.sh), unless
 # one is set, and stops it when the sourcing shell exits; pelmora_virtual_display then names the
 # display's folder, a temporary one. A display that does not start ends the sourcing with status
 # 1 and a line saying so.

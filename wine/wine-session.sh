@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Starts the lanes of a build tree for a whole test run, or stops them:
-#   tools/wine-session.sh start TREE COUNT    tools/wine-session.sh stop TREE
-#   tools/wine-session.sh start-by-hand TREE  tools/wine-session.sh stop-by-hand TREE
-#   tools/wine-session.sh restart-lane TREE N
-# start is the Windows stage's (tools/windows-tests.sh), whose CTest hands the lanes out;
+#   wine/wine-session.sh start TREE COUNT    wine/wine-session.sh stop TREE
+#   wine/wine-session.sh start-by-hand TREE  wine/wine-session.sh stop-by-hand TREE
+#   wine/wine-session.sh restart-lane TREE N
+# start is the Windows stage's (wine/windows-tests.sh), whose CTest hands the lanes out;
 # start-by-hand and stop-by-hand are the tree's tests wine_lanes_start and wine_lanes_stop, which
 # CTest runs first and last in a run by hand (`ctest -j N` in the tree): they start as many lanes
 # as the cores this process may use, where no lanes run yet, and stop only lanes they started;
-# each program then takes a free lane itself (tools/lanes.sh). restart-lane starts lane N's
+# each program then takes a free lane itself (wine/lanes.sh). restart-lane starts lane N's
 # server and desktop again, after wine-run ended a program that outlived its time limit.
 # A lane is a virtual X display, a Wine prefix and a Wine server of its own, with the server's
 # desktop process: a program in one lane sees no window of another's, as they share no server.
@@ -18,15 +18,17 @@
 # whose programs and libraries are hard links, remade when the tree's prefix is newer.
 # The displays, servers and desktops write their output to files: started by a test
 # (wine_lanes_start), they would otherwise inherit its output pipes and hold them open, as CTest
-# sees it, until the last test ends. A failing start ends with the failing command's own output and a line naming it. Where
-# the tree's programs are 32-bit and the machine cannot run them, no lane starts: the start says
-# so and succeeds, and the tree's tests that start them report as skipped.
+# sees it, until the last test ends. A failing start ends with the failing command's own output
+# and a line naming it. Where the tree's programs are 32-bit and the machine cannot run them (the
+# tree's wine-run starts nothing and ends with 77, and wine/runs-32bit.sh answers no), no lane
+# starts: the start says so and succeeds, and the tree's tests that start them report as skipped.
 set -euo pipefail
 action=$1
 tree=$(cd "$2" && pwd)
 lanes="$tree/lanes"
 export WINEDEBUG=-all
-source "$(dirname "$0")/display.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/display.sh"
 
 # The files of a prefix that Wine may write to, which each lane keeps a copy of its own of: all
 # but the programs, libraries, drivers, fonts and tables that wineboot alone writes.
@@ -115,15 +117,16 @@ start_lanes() {
     echo "wine-session.sh: a virtual display of $tree's lanes did not start (above)" >&2
     exit 1
   fi
-  # The tree's prefix, made on first use on lane 0's display; then that server ends.
-  local log="$tree/wine-session.log"
+  # The tree's prefix, made on first use on lane 0's display; then that server ends. A launcher
+  # of 32-bit programs starts nothing and ends with 77 where the machine's answer is no.
+  local log="$tree/wine-session.log" answer answer_status=0
+  answer=$(bash "$here/runs-32bit.sh") || answer_status=$?
   : >"$log"
   status=0
   PELMORA_LANE= CTEST_RESOURCE_GROUP_0_LANES= DISPLAY=$(cat "$lanes/0/display") \
     "$tree/wine-run" cmd.exe /c exit 0 >>"$log" 2>&1 </dev/null || status=$?
-  skip=$(grep -m 1 '^skipped: the 32-bit Windows tests: ' "$log" || true)
-  if [ $status -eq 77 ] && [ -n "$skip" ]; then
-    echo "wine-session.sh: no Wine session for $tree: ${skip#skipped: the 32-bit Windows tests: }"
+  if [ $status -eq 77 ] && [ $answer_status -eq 3 ]; then
+    echo "wine-session.sh: no Wine session for $tree: ${answer#32-bit programs: no: }"
   else
     step="$tree/wine-run cmd.exe /c exit 0"
     if [ $status -eq 0 ]; then

@@ -1,22 +1,22 @@
 #!/usr/bin/env bash
 # The Windows stage of the test command: the tests of each Windows tree given, all trees at once,
-# each tree's tests side by side in lanes (tools/wine-session.sh: a display, a Wine prefix and a
+# each tree's tests side by side in lanes (wine/wine-session.sh: a display, a Wine prefix and a
 # server of its own each), as many lanes a tree as this process may use cores (PELMORA_LANES
 # sets another count), which CTest hands out; then their output, tree by tree. Where this machine
-# cannot run 32-bit programs (tools/runs-32bit.sh), CTest reports every test that starts one as
+# cannot run 32-bit programs (wine/runs-32bit.sh), CTest reports every test that starts one as
 # skipped, and a line says how many, why, and how to get them back; where it can, a skipped test
 # fails the stage. Every failure ends with a line saying what failed. A test that outlived its
 # time limit (CTest's TIMEOUT, or wine-run's limit on one of its programs) fails, and the last
 # line names it; the other tests go on meanwhile.
 #
-#   bash tools/windows-tests.sh TREE... [-- CTEST-ARGUMENTS...]
+#   bash wine/windows-tests.sh TREE... [-- CTEST-ARGUMENTS...]
 #
 # CTest's arguments (for instance -R soak) go to every tree's CTest.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 answer_status=0
-found=$(bash tools/runs-32bit.sh) || answer_status=$?
+found=$(bash wine/runs-32bit.sh) || answer_status=$?
 
 trees=()
 while [ $# -gt 0 ] && [ "$1" != -- ]; do
@@ -33,8 +33,8 @@ lanes=${PELMORA_LANES:-$(nproc)}
 run_tree() {
   local tree=$1
   (
-    if ! bash tools/wine-session.sh start "$tree" "$lanes"; then
-      bash tools/wine-session.sh stop "$tree"
+    if ! bash wine/wine-session.sh start "$tree" "$lanes"; then
+      bash wine/wine-session.sh stop "$tree"
       echo "windows-tests.sh: $tree: its Wine session did not start, so none of its tests ran"
       exit 1
     fi
@@ -46,7 +46,7 @@ run_tree() {
       echo "windows-tests.sh: $tree: CTest reports failed tests (listed above)"
       status=1
     fi
-    bash tools/wine-session.sh stop "$tree"
+    bash wine/wine-session.sh stop "$tree"
     exit $status
   ) >"$tree/windows-tests.log" 2>&1
 }
@@ -90,7 +90,7 @@ if [ ${#failed[@]} -gt 0 ]; then
   status=1
 fi
 if [ $answer_status -eq 3 ]; then
-  bash tools/runs-32bit.sh --skip-line "$skipped"
+  bash wine/runs-32bit.sh --skip-line "$skipped"
 elif [ $skipped -gt 0 ]; then
   echo "windows-tests.sh: $skipped tests reported skipped, on a machine whose probe says" \
     "\"$found\": here every test must run"
