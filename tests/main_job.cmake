@@ -1,9 +1,9 @@
 # One run of the main job (tools/main.sh) with given options, without its build: the script runs
-# from a folder of its own whose tools/install-packages.sh and tools/release.sh only note that
-# they were called, and whose build/ holds the native tree and this 64-bit tree as they are. The
-# run must end with the given exit status and print the given line; a refused option must be
-# followed by the usage and build nothing, and a run that builds must install the packages first.
-# Of the build's output only its step lines may show, all of it when it fails.
+# from a folder of its own whose tools/rig/install-packages.sh and tools/rig/release.sh only note
+# that they were called, and whose build/ holds the native tree and this 64-bit tree as they are.
+# The run must end with the given exit status and print the given line; a refused option must be
+# followed by the usage and build nothing, and a run that builds must install the packages first. Of
+# the build's output only its step lines may show, all of it when it fails.
 # Variables:
 #   SOURCE                  the source tree (tools/main.sh, wine/virtual-display.sh and
 #                           wine/display.sh, the list of families, editions/curve_families.h,
@@ -38,9 +38,9 @@ set(build_status 0)
 if(BUILD_FAILS)
   set(build_status 3)
 endif()
-file(WRITE ${WORK}/tools/install-packages.sh "touch \"$(dirname \"$0\")/../packages-ran\"\n")
-file(WRITE ${WORK}/tools/release.sh
-     "[ -e \"$(dirname \"$0\")/../packages-ran\" ] && touch \"$(dirname \"$0\")/../release-ran\"\n"
+file(WRITE ${WORK}/tools/rig/install-packages.sh "touch '${WORK}/packages-ran'\n")
+file(WRITE ${WORK}/tools/rig/release.sh
+     "[ -e '${WORK}/packages-ran' ] && touch '${WORK}/release-ran'\n"
      "echo 'step: the one step'\necho 'a build line'\n"
      "echo 'a build message' >&2\nexit ${build_status}\n")
 file(CREATE_LINK ${NATIVE_TREE} ${WORK}/build/native SYMBOLIC)

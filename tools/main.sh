@@ -5,8 +5,8 @@
 # with its defaults, takes the values given here, and is confirmed. The new object is written as
 # an OBJ file and as a picture of it that the project's gallery tool draws from that file, and the
 # dialog, as it was just before OK, as a PNG picture, all into out/. It installs the packages the
-# build lacks first (tools/install-packages.sh), and builds the release ZIP (tools/release.sh)
-# into out/ as well.
+# build lacks first (tools/rig/install-packages.sh), and builds the release ZIP
+# (tools/rig/release.sh) into out/ as well.
 #
 #   bash tools/main.sh [--arch x64|win32] [--edition english|japanese] [--family K] [--a T]
 #                      [--b T] [--c T] [--rise T] [--turns T] [--divisions T] [--cancel]
@@ -257,8 +257,9 @@ fi
 mkdir -p out
 log="$PWD/out/build.log"
 echo "installing the packages, building the three trees and the release ZIP:"
-if ! { bash tools/install-packages.sh && bash tools/release.sh --packages-installed; } 2>&1 |
-  tee "$log" | sed -un 's/^step: /  /p'; then
+if ! { bash tools/rig/install-packages.sh &&
+  bash tools/rig/release.sh --packages-installed; } 2>&1 | tee "$log" | sed -un 's/^step: /  /p'
+then
   cat "$log" >&2
   fail "building the DLLs and the release failed: its whole log is above, and in out/build.log"
 fi

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test. First the packages
-# (tools/install-packages.sh), then the three trees and the release ZIP (tools/release.sh); then,
-# all at once, each step with its output in a file of its own (build/test-steps/N.log): the
+# (tools/rig/install-packages.sh), then the three trees and the release ZIP (tools/rig/release.sh);
+# then, all at once, each step with its output in a file of its own (build/test-steps/N.log): the
 # native tests, the sanitized native tree and its tests, the single-edition trees, the static
-# checks, the fuzzers, the release check (tools/verify-release.sh) and the Windows stage
-# (wine/windows-tests.sh: the 32-bit and the 64-bit trees' tests under Wine, each test in a lane
-# of its own; wine/README.md tells how). Their output follows, step by step in that order, each
-# step headed by its name and how long it took.
+# checks, the fuzzers, the release check (tools/rig/verify-release.sh) and the Windows stage
+# (wine/windows-tests.sh: the 32-bit and the 64-bit trees' tests under Wine, each test in a lane of
+# its own; wine/README.md tells how). Their output follows, step by step in that order, each step
+# headed by its name and how long it took.
 # Where this machine cannot run 32-bit programs, the tests that start one are reported skipped: a
 # line near the top and one of the last lines say so, why, and how to get them back; the last
 # names the tests that timed out, if any. Every step that fails ends with a line naming it; the
@@ -45,7 +45,7 @@ say_disk
 # The Windows stage's lanes take some 160 MiB each (two trees of 15 lanes peaked at 4.4 GiB) and
 # get a quarter of it, at least two lanes a tree and at most a lane a core; the fuzzers (their
 # build's three compilers, then their runs) and the tests some 1 GiB together; the rest goes to the builds' and checks' job slots
-# (tools/job-slot.sh), a compiler or clang-tidy taking up to 512 MiB (an ASan build of a
+# (tools/rig/job-slot.sh), a compiler or clang-tidy taking up to 512 MiB (an ASan build of a
 # GoogleTest program), at most two more slots than cores.
 memory_mib=$(awk '/^MemTotal:/ { print int($2 / 1024) }' /proc/meminfo)
 budget_mib=$((memory_mib / 2))
@@ -65,16 +65,16 @@ echo "test.sh: $memory_mib MiB of memory, $cores cores: $PELMORA_JOB_SLOTS compi
 # The packages, then the trees and the release ZIP, which the Windows tests unpack and check:
 # the rest needs them, so a failure ends the command.
 packages_status=0
-bash tools/install-packages.sh || packages_status=$?
+bash tools/rig/install-packages.sh || packages_status=$?
 if [ $packages_status -ne 0 ]; then
-  echo "test.sh: installing the packages (tools/install-packages.sh) failed (exit status" \
+  echo "test.sh: installing the packages (tools/rig/install-packages.sh) failed (exit status" \
     "$packages_status; its output is above)" >&2
   exit 1
 fi
 release_status=0
-bash tools/release.sh --packages-installed -DPELMORA_WERROR=ON || release_status=$?
+bash tools/rig/release.sh --packages-installed -DPELMORA_WERROR=ON || release_status=$?
 if [ $release_status -ne 0 ]; then
-  echo "test.sh: the build and the release (tools/release.sh) failed (exit status" \
+  echo "test.sh: the build and the release (tools/rig/release.sh) failed (exit status" \
     "$release_status; its output is above)" >&2
   exit 1
 fi
@@ -132,14 +132,14 @@ step "the sanitized native tree and its tests (build/sanitize)" nice -n 10 bash 
   "$(declare -f sanitized); sanitized"
 step "the single-edition trees (build/win32-English, build/win32-Japanese)" nice -n 10 bash -c \
   "$(declare -f single_editions); single_editions"
-step "the static checks (tools/static-checks.sh)" nice -n 10 bash tools/static-checks.sh
+step "the static checks (tools/rig/static-checks.sh)" nice -n 10 bash tools/rig/static-checks.sh
 # The fuzzers' build has three slots of its own, from their share, so that their minute of
 # fuzzing does not wait behind the other builds.
 mkdir -p build/job-slots-fuzz
-step "the fuzzers (tools/fuzz.sh 60)" env PELMORA_JOB_POOL="$PWD/build/job-slots-fuzz" \
-  PELMORA_JOB_SLOTS=3 bash tools/fuzz.sh 60
-step "the release check (tools/verify-release.sh)" \
-  nice -n 10 bash tools/verify-release.sh -DPELMORA_WERROR=ON
+step "the fuzzers (tools/rig/fuzz.sh 60)" env PELMORA_JOB_POOL="$PWD/build/job-slots-fuzz" \
+  PELMORA_JOB_SLOTS=3 bash tools/rig/fuzz.sh 60
+step "the release check (tools/rig/verify-release.sh)" \
+  nice -n 10 bash tools/rig/verify-release.sh -DPELMORA_WERROR=ON
 step "the Windows tests (wine/windows-tests.sh)" bash wine/windows-tests.sh build/win32 build/win64
 
 status=0

@@ -53,7 +53,7 @@ run_tree() {
 
 for tree in "${trees[@]}"; do
   if [ ! -f "$tree/CTestTestfile.cmake" ]; then
-    echo "windows-tests.sh: $tree is no build tree with tests (tools/build.sh makes them)"
+    echo "windows-tests.sh: $tree is no build tree with tests (tools/rig/build.sh makes them)"
     exit 1
   fi
 done

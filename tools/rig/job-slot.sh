@@ -5,7 +5,7 @@
 # of ninja or xargs, no more than that many compilers run together, which bounds their memory.
 # Without a pool it runs the command at once. The build trees name it as their compiler and
 # linker launcher (CMakeLists.txt), the static checks run clang-tidy through it.
-#   tools/job-slot.sh COMMAND [ARGUMENTS...]
+#   tools/rig/job-slot.sh COMMAND [ARGUMENTS...]
 [ -n "${PELMORA_JOB_POOL:-}" ] && [ -n "${PELMORA_JOB_SLOTS:-}" ] || exec "$@"
 # One waiter at a time looks for a free slot; the others wait for the queue's lock, idle.
 exec 8>>"$PELMORA_JOB_POOL/queue"

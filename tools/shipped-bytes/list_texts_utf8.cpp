@@ -1,5 +1,5 @@
 // The edition tables' texts in UTF-8, converted from the edition's code page by the C library.
-#include "tools/list_texts_utf8.h"
+#include "tools/shipped-bytes/list_texts_utf8.h"
 
 #include <iconv.h>
 

@@ -3,7 +3,7 @@
 map the build writes beside it (Pelmora*.map), the inputs that fill its code, unwinding tables
 and constants, grouped by library member.
 
-    python3 tools/dll_sizes.py build/win32/bin/PelmoraEnglish.dll build/win64/bin/...
+    python3 tools/rig/dll_sizes.py build/win32/bin/PelmoraEnglish.dll build/win64/bin/...
 """
 import collections
 import os

@@ -9,18 +9,18 @@
 #   Pelmora-<version>/x64/PelmoraEnglish.dll    Pelmora-<version>/x64/PelmoraJapanese.dll
 #   Pelmora-<version>/README-en.txt  Pelmora-<version>/README-ja.txt  Pelmora-<version>/LICENSE
 #
-#   bash tools/release.sh [--release-only] [--packages-installed] [CMAKE-ARGUMENTS...]
+#   bash tools/rig/release.sh [--release-only] [--packages-installed] [CMAKE-ARGUMENTS...]
 #
 # The same commit gives the same bytes in every build: every time stamp in the DLLs, their debug
 # files and the ZIP is SOURCE_DATE_EPOCH, by default the commit's time, from the clone or from the
-# source archive of the commit (tools/source-date.sh). The ZIP and its checksum in out/ are
-# replaced only when they change; tools/verify-release.sh checks all this.
+# source archive of the commit (tools/rig/source-date.sh). The ZIP and its checksum in out/ are
+# replaced only when they change; tools/rig/verify-release.sh checks all this.
 # --release-only builds only what the release holds, not the tests. Run alone, it first installs
-# the packages the build lacks (tools/install-packages.sh); the two commands take that step
+# the packages the build lacks (tools/rig/install-packages.sh); the two commands take that step
 # themselves, in plain view, and pass --packages-installed. Extra arguments go to the CMake
 # configurations.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
 build_options=()
 install_packages=yes
@@ -33,11 +33,11 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-SOURCE_DATE_EPOCH=$(bash tools/source-date.sh release.sh)
+SOURCE_DATE_EPOCH=$(bash tools/rig/source-date.sh release.sh)
 export SOURCE_DATE_EPOCH
 
-[ $install_packages = no ] || bash tools/install-packages.sh
-bash tools/build.sh "${build_options[@]}" "$@"
+[ $install_packages = no ] || bash tools/rig/install-packages.sh
+bash tools/rig/build.sh "${build_options[@]}" "$@"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/native/CMakeCache.txt)
 name="Pelmora-$version-windows"
@@ -50,7 +50,7 @@ cmake --install build/win64 --prefix "$staging/x64" --component plugin >/dev/nul
 cmake --install build/native --prefix "$staging" --component texts >/dev/null
 
 echo "step: the release ZIP ($name.zip) and its checksum"
-python3 tools/pack_zip.py "$release/$name.zip" "$staging" "$top" \
+python3 tools/shipped-bytes/pack_zip.py "$release/$name.zip" "$staging" "$top" \
   Win32/PelmoraEnglish.dll Win32/PelmoraJapanese.dll x64/PelmoraEnglish.dll \
   x64/PelmoraJapanese.dll README-en.txt README-ja.txt LICENSE
 (cd "$release" && sha256sum "$name.zip" >"$name.zip.sha256")

@@ -3,7 +3,7 @@
 # 60), all three at once, starting from the committed seeds of fuzz/corpus. Fails when any
 # target finds an input that breaks its check; the input is kept in build/fuzz/artifacts.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 seconds=${1:-60}
 targets=(decimal_float_fuzz decimal_integer_fuzz generate_fuzz)
 

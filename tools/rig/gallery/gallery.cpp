@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/list_texts_utf8.h"
+#include "tools/shipped-bytes/list_texts_utf8.h"
 
 namespace {
 

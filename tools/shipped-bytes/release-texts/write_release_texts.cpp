@@ -24,7 +24,7 @@
 #include "editions/formula_texts.h"
 #include "editions/release_texts.h"
 #include "pelmora_version.h"
-#include "tools/list_texts_utf8.h"
+#include "tools/shipped-bytes/list_texts_utf8.h"
 
 namespace {
 

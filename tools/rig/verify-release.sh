@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks that the release tools/release.sh built is reproducible: builds it a second time in a
+# Checks that the release tools/rig/release.sh built is reproducible: builds it a second time in a
 # temporary folder, later, under another time zone and umask, and compares every file: the four
 # DLLs, their debug files, the ZIP and its checksum; and that a release once more there leaves
 # out/ untouched. In a clone whose work tree is clean, the second copy is the source archive of
@@ -7,22 +7,22 @@
 # proves that a release from a source archive is the clone's byte for byte. With changes that
 # are not committed, which an archive would leave out, it is a copy of the work tree (tracked and
 # new files) that the first build was made from; outside a clone, a copy of the folder without
-# build/ and out/. Its first line says which. Run it after tools/release.sh, with the same CMake
+# build/ and out/. Its first line says which. Run it after tools/rig/release.sh, with the same CMake
 # arguments:
 #
-#   bash tools/verify-release.sh [CMAKE-ARGUMENTS...]
+#   bash tools/rig/verify-release.sh [CMAKE-ARGUMENTS...]
 #
 # It prints one line a file compared and, on a failure, a last line saying what differed.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
 given_date=${SOURCE_DATE_EPOCH:-}
-SOURCE_DATE_EPOCH=$(bash tools/source-date.sh verify-release.sh)
+SOURCE_DATE_EPOCH=$(bash tools/rig/source-date.sh verify-release.sh)
 export SOURCE_DATE_EPOCH
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/native/CMakeCache.txt 2>/dev/null) || true
 name="Pelmora-$version-windows"
 if [ -z "$version" ] || [ ! -f "out/$name.zip" ]; then
-  echo "verify-release.sh: no release to check: tools/release.sh builds it first" >&2
+  echo "verify-release.sh: no release to check: tools/rig/release.sh builds it first" >&2
   exit 1
 fi
 
@@ -56,7 +56,7 @@ echo "verify: building the release again from $copy in $work/source (TZ=PMT-13:4
 # The second build's environment: its date as chosen above, none where the archive gives it.
 # The packages are in: the first release installed what they lacked.
 second_build() {
-  local release=(bash tools/release.sh --release-only --packages-installed "$@")
+  local release=(bash tools/rig/release.sh --release-only --packages-installed "$@")
   if [ -n "$second_date" ]; then
     SOURCE_DATE_EPOCH=$second_date TZ=PMT-13:45 "${release[@]}"
   else

@@ -6,7 +6,7 @@
 # x86_64 one of build/win64, and the fuzz targets. Fails on any finding.
 # Other trees can be given as arguments: NATIVE-TREE WIN32-TREE WIN64-TREE.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 root=$PWD
 native_tree=${1:-build/native}
 win32_tree=${2:-build/win32}
@@ -35,7 +35,7 @@ windows_of() { comm -13 <(echo "$native") <(sources "$1"/compile_commands.json);
 
 jobs=$(nproc)
 # clang-tidy in the test command's job slots, beside its builds.
-tidy=("$root/tools/job-slot.sh" clang-tidy)
+tidy=("$root/tools/rig/job-slot.sh" clang-tidy)
 status=0
 # Formatting first: it needs no tree, and reports each file that differs. The tracked C++ files:
 # in a clone git lists them; in a source archive, which holds only tracked files, they are all
@@ -78,7 +78,7 @@ windows_batch() {
   windows_of "$tree" | xargs -P "$jobs" -n 1 "${tidy[@]}" -p "$tree" --quiet "${windows_args[@]}" \
     2>/dev/null
 }
-# The fuzz targets are built only by tools/fuzz.sh, with clang; their flags are plain.
+# The fuzz targets are built only by tools/rig/fuzz.sh, with clang; their flags are plain.
 fuzz=$(ls "$root"/fuzz/*.cpp)
 fuzz_batch() {
   echo "$fuzz" | xargs -P "$jobs" -I '{}' "${tidy[@]}" --quiet '{}' -- -std=c++17 -I"$root" \

@@ -4,7 +4,7 @@
 # architecture, built in build/bench-win32 and build/bench-win64 and run on a virtual display.
 # Extra arguments go to the generator's benchmark program (e.g. --benchmark_filter=English).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/bench --target generate_bench preview_strip_picture

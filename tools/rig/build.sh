@@ -6,7 +6,7 @@
 # in the Windows trees). Extra arguments go to every CMake configuration. Each tree's step begins
 # with a line "step: ...", which tools/main.sh shows of the whole output.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
 targets=()
 if [ "${1:-}" = --release ]; then

@@ -2,7 +2,7 @@
 # Installs every Debian package the build and the tests need, and does nothing when they are all
 # there. Runs as root, or through sudo. Its first line is the step line that tools/main.sh shows.
 set -euo pipefail
-echo "step: the packages (tools/install-packages.sh installs what is missing)"
+echo "step: the packages (tools/rig/install-packages.sh installs what is missing)"
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-tidy python3

@@ -6,10 +6,10 @@
 # docs/gallery-japanese.png; and three climbing spirals (a rise above 0) of the English DLL into
 # docs/gallery-climbing.png.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
-bash tools/install-packages.sh
-bash tools/build.sh
+bash tools/rig/install-packages.sh
+bash tools/rig/build.sh
 source wine/virtual-display.sh
 work="$PWD/build/gallery"
 rm -rf "$work"

@@ -4,7 +4,8 @@ order given, all inside one top folder, each folder before what it holds, every 
 one time of SOURCE_DATE_EPOCH (UTC, as the ZIP's DOS date and time), fixed modes (0644 files,
 0755 folders), deflated at level 9, and no extra fields (no second time stamps, no owner).
 
-    SOURCE_DATE_EPOCH=SECONDS python3 tools/pack_zip.py OUT.zip FROM-DIR TOP-FOLDER FILE...
+    SOURCE_DATE_EPOCH=SECONDS python3 tools/shipped-bytes/pack_zip.py OUT.zip FROM-DIR TOP-FOLDER \
+        FILE...
 
 Each FILE is a path below FROM-DIR with / between its folders; it is stored as
 TOP-FOLDER/FILE. The ZIP is written beside OUT.zip first and then renamed over it.
