@@ -56,14 +56,19 @@ endfunction()
 # resource spec file, so that as many tests run at once as there are lanes (and -j allows), and
 # no test's window meets another's. Run by hand, without that file, CTest hands out no lanes:
 # then the test wine_lanes_start, which every test requires, starts them first, each program
-# takes a free one itself, and wine_lanes_stop stops them last (wine/wine-session.sh).
+# takes a free one itself, and wine_lanes_stop stops them last (wine/wine-session.sh). The first
+# folder of a tree that runs its tests in lanes adds those two tests.
 function(pelmora_run_in_lanes)
-  add_test(NAME wine_lanes_start
-           COMMAND bash ${PELMORA_WINE_DIR}/wine-session.sh start-by-hand ${PROJECT_BINARY_DIR})
-  add_test(NAME wine_lanes_stop
-           COMMAND bash ${PELMORA_WINE_DIR}/wine-session.sh stop-by-hand ${PROJECT_BINARY_DIR})
-  set_tests_properties(wine_lanes_start PROPERTIES FIXTURES_SETUP wine_lanes)
-  set_tests_properties(wine_lanes_stop PROPERTIES FIXTURES_CLEANUP wine_lanes)
+  get_property(fixture_added GLOBAL PROPERTY PELMORA_LANES_FIXTURE_ADDED)
+  if(NOT fixture_added)
+    add_test(NAME wine_lanes_start
+             COMMAND bash ${PELMORA_WINE_DIR}/wine-session.sh start-by-hand ${PROJECT_BINARY_DIR})
+    add_test(NAME wine_lanes_stop
+             COMMAND bash ${PELMORA_WINE_DIR}/wine-session.sh stop-by-hand ${PROJECT_BINARY_DIR})
+    set_tests_properties(wine_lanes_start PROPERTIES FIXTURES_SETUP wine_lanes)
+    set_tests_properties(wine_lanes_stop PROPERTIES FIXTURES_CLEANUP wine_lanes)
+    set_property(GLOBAL PROPERTY PELMORA_LANES_FIXTURE_ADDED ON)
+  endif()
   get_property(tests DIRECTORY PROPERTY TESTS)
   foreach(test IN LISTS tests)
     if(test MATCHES "^wine_lanes_")

@@ -16,8 +16,8 @@
 #include "standin-host/dialog_driver.h"
 #include "standin-host/gdi_accounting.h"
 #include "standin-host/host_program.h"
-#include "tests/float_state.h"
-#include "tests/plugin_test_support.h"
+#include "tests/windows/float_state.h"
+#include "tests/windows/plugin_test_support.h"
 
 namespace {
 

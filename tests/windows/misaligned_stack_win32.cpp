@@ -19,7 +19,7 @@
 #include "standin-host/dialog_driver.h"
 #include "standin-host/host_program.h"
 #include "tests/float_bits.h"
-#include "tests/plugin_test_support.h"
+#include "tests/windows/plugin_test_support.h"
 
 #if !defined(__i386__)
 #error "the misaligned stack is a 32-bit matter: this test is built for i686 only"

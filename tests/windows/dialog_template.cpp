@@ -1,6 +1,6 @@
 // The extended dialog template reader: the header, the font, then each control aligned to four
 // bytes, all little-endian, texts in UTF-16.
-#include "tests/dialog_template.h"
+#include "tests/windows/dialog_template.h"
 
 #include <cctype>
 #include <cstring>

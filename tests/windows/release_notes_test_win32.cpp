@@ -28,7 +28,7 @@
 #include "editions/editions.h"
 #include "standin-host/dialog_driver.h"
 #include "standin-host/host_program.h"
-#include "tests/plugin_test_support.h"
+#include "tests/windows/plugin_test_support.h"
 
 namespace {
 

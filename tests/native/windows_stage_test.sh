@@ -87,8 +87,8 @@ LOADER
     [ $arch = win32 ] && tree=win32
     more=
     [ "${extra%%:*}" = $tree ] && more=${extra#*:}
-    if ! cmake -S "$source_dir/tests/windows_stage_fixture" -B "$dir/build/$tree" -DARCH=$arch \
-      "-DLOADER=$dir/fake/loader" "-DPROBE=$dir/wine/runs-32bit.sh" "-DEXTRA=$more" \
+    if ! cmake -S "$source_dir/tests/native/windows_stage_fixture" -B "$dir/build/$tree" \
+      -DARCH=$arch "-DLOADER=$dir/fake/loader" "-DPROBE=$dir/wine/runs-32bit.sh" "-DEXTRA=$more" \
       >"$dir/configure-$tree.log" 2>&1; then
       cat "$dir/configure-$tree.log"
       fail "the fixture tree $tree does not configure"

@@ -13,7 +13,7 @@
 
 #include "editions/release_texts.h"
 #include "pelmora_version.h"
-#include "tests/pe_tables.h"
+#include "tests/native/pe_tables.h"
 
 namespace {
 

@@ -17,7 +17,7 @@ first=${first%%,*}
 second=${second#id:}
 second=${second%%,*}
 if [ -z "$first" ]; then
-  source "$(dirname "$0")/../wine/lanes.sh"
+  source "$(dirname "$0")/../../wine/lanes.sh"
   pelmora_take_lane "$lanes" 8 || {
     echo "FAILED: no lanes in $lanes: run the test through wine/windows-tests.sh or ctest"
     exit 1

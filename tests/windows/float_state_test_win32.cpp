@@ -11,8 +11,8 @@
 
 #include "dialog/confirm_fields.h"
 #include "tests/float_bits.h"
-#include "tests/float_state.h"
 #include "tests/owned_polyline.h"
+#include "tests/windows/float_state.h"
 
 namespace {
 

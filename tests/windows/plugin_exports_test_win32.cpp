@@ -13,7 +13,7 @@
 #include "editions/editions.h"
 #include "plugin/plugin.h"
 #include "standin-host/host_program.h"
-#include "tests/plugin_test_support.h"
+#include "tests/windows/plugin_test_support.h"
 
 // DllMain itself, linked into this program from the plug-in's code.
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved);

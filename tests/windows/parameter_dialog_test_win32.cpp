@@ -21,8 +21,8 @@
 #include "editions/build_edition.h"
 #include "editions/editions.h"
 #include "standin-host/dialog_driver.h"
-#include "tests/dialog_template.h"
 #include "tests/owned_polyline.h"
+#include "tests/windows/dialog_template.h"
 
 // The module the dialog is opened from, whose template and strip it shows: this program, unless a
 // test switches to the DLL's resources.

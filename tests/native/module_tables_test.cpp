@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "editions/editions.h"
-#include "tests/pe_tables.h"
+#include "tests/native/pe_tables.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The PE reader: DOS header, PE signature, COFF header, optional header (PE32 or PE32+) with its
 // data directories, section table; the export directory, the import and delay-load descriptors
 // and the three levels (type, name, language) of the resource directory.
-#include "tests/pe_tables.h"
+#include "tests/native/pe_tables.h"
 
 #include <fstream>
 #include <iterator>

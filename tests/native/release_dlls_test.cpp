@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/pe_tables.h"
+#include "tests/native/pe_tables.h"
 
 namespace {
 
