@@ -1,7 +1,7 @@
 // The create command end to end under Wine: one plug-in DLL loaded and started as the stand-in
 // host does, its create command run at kMaxSamples samples while the dialog driver types the
 // count and presses OK, timed whole and in its parts; beside it the host's own insertion of the
-// same points, so that the plug-in's share shows. A benchmark, run by tools/bench.sh.
+// same points, so that the plug-in's share shows. A benchmark, run by tools/rig/bench.sh.
 //
 //   create_command_bench PLUGIN.dll [RUNS]
 //

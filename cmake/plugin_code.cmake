@@ -1,10 +1,10 @@
 # How the plug-in's own code is compiled and its DLLs are stamped, so that the DLLs carry no C++
 # runtime and two builds of one commit give the same bytes wherever and whenever they run.
 
-# The one time of the build's outputs, in seconds since 1970, as tools/source-date.sh gives it
-# to the release too: SOURCE_DATE_EPOCH as the configuration finds it (tools/release.sh sets
+# The one time of the build's outputs, in seconds since 1970, as tools/rig/source-date.sh gives it
+# to the release too: SOURCE_DATE_EPOCH as the configuration finds it (tools/rig/release.sh sets
 # it), else the commit's time from the clone or the source archive; else 0.
-execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/tools/source-date.sh
+execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/tools/rig/source-date.sh
                 OUTPUT_VARIABLE PELMORA_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
                 ERROR_QUIET)
 if(NOT PELMORA_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")

@@ -6,8 +6,8 @@
 #include "editions/release_texts.h"
 
 // A compiler that kept the texts in UTF-8 stops here: "渦" is 0x89 0x51 in Shift-JIS. clang
-// converts to no charset but UTF-8; clang-tidy (tools/static-checks.sh) reads this file with its
-// texts in UTF-8, and only GCC builds it.
+// converts to no charset but UTF-8; clang-tidy (tools/rig/static-checks.sh) reads this file with
+// its texts in UTF-8, and only GCC builds it.
 #if !defined(__clang__)
 static_assert(sizeof("渦") == 3 && "渦"[0] == '\x89' && "渦"[1] == '\x51',
               "the Japanese texts must be compiled to Shift-JIS (-fexec-charset=CP932)");

@@ -4,8 +4,9 @@
 # the modeller would: the host starts the plug-in and runs its create command; the dialog opens
 # with its defaults, takes the values given here, and is confirmed. The new object is written as
 # an OBJ file and as a picture of it that the project's gallery tool draws from that file, and the
-# dialog, as it was just before OK, as a PNG picture, all into out/. It builds the release ZIP
-# (tools/release.sh) into out/ as well.
+# dialog, as it was just before OK, as a PNG picture, all into out/. It installs the packages the
+# build lacks first (tools/rig/install-packages.sh), and builds the release ZIP
+# (tools/rig/release.sh) into out/ as well.
 #
 #   bash tools/main.sh [--arch x64|win32] [--edition english|japanese] [--family K] [--a T]
 #                      [--b T] [--c T] [--rise T] [--turns T] [--divisions T] [--cancel]
@@ -233,7 +234,7 @@ esac
 # The 32-bit host runs only where the machine runs 32-bit programs; elsewhere nothing is built.
 if [ "$arch" = win32 ]; then
   answer_status=0
-  found=$(bash tools/runs-32bit.sh) || answer_status=$?
+  found=$(bash wine/runs-32bit.sh) || answer_status=$?
   if [ $answer_status -eq 3 ]; then
     echo "main.sh: this machine cannot run 32-bit programs (${found#32-bit programs: no: }), so" \
       "not --arch win32; the 32-bit DLLs are built with the rest (build/win32/bin and the" \
@@ -242,12 +243,14 @@ if [ "$arch" = win32 ]; then
   fi
 fi
 
-# The packages, the four DLLs and the release ZIP: the steps' own lines ("step: ...") shown,
-# everything into the log.
+# The packages, then the four DLLs and the release ZIP: the steps' own lines ("step: ...")
+# shown, everything into the log.
 mkdir -p out
 log="$PWD/out/build.log"
-echo "building the packages, the three trees and the release ZIP:"
-if ! bash tools/release.sh 2>&1 | tee "$log" | sed -un 's/^step: /  /p'; then
+echo "installing the packages, building the three trees and the release ZIP:"
+if ! { bash tools/rig/install-packages.sh &&
+  bash tools/rig/release.sh --packages-installed; } 2>&1 | tee "$log" | sed -un 's/^step: /  /p'
+then
   cat "$log" >&2
   fail "building the DLLs and the release failed: its whole log is above, and in out/build.log"
 fi
@@ -255,7 +258,7 @@ fi
 [ -f "$tree/bin/standin-host.exe" ] && [ -f "$tree/bin/$dll" ] ||
   fail "$tree/bin holds no standin-host.exe and $dll: the build did not make them"
 
-source tools/virtual-display.sh
+source wine/virtual-display.sh
 obj="$PWD/out/spiral-$edition.obj"
 png="$PWD/out/dialog-$edition.png"
 picture="$PWD/out/spiral-$edition.png"

@@ -1,0 +1,97 @@
+# One run of the main job (tools/main.sh) with given options, without its build: the script runs
+# from a folder of its own whose tools/rig/install-packages.sh and tools/rig/release.sh only note
+# that they were called, and whose build/ holds the native tree and this 64-bit tree as they are.
+# The run must end with the given exit status and print the given line; a refused option must be
+# followed by the usage and build nothing, and a run that builds must install the packages first. Of
+# the build's output only its step lines may show, all of it when it fails.
+# Variables:
+#   SOURCE                  the source tree (tools/main.sh, wine/virtual-display.sh and
+#                           wine/display.sh, and the facts it reads, the curve families, the
+#                           fields' first texts and the dialog's labels: editions/facts.txt and
+#                           its reader editions/facts.sh)
+#   NATIVE_TREE, WIN64_TREE the native and the 64-bit build tree
+#   ARGS                    the options, as shell words ('' for an empty text)
+#   STATUS                  the exit status the run must end with
+#   LINE                    a line the run must print, on its output or its errors; {WORK}
+#                           stands for WORK
+#   BUILD_FAILS             when true, the build step fails
+#   PROBE                   yes or no: the answer of the folder's wine/probe-32bit.sh, whether the
+#                           machine runs 32-bit programs, as its wine/runs-32bit.sh reads it;
+#                           empty: the source tree's probe asks it
+#   BUILDS_NOTHING          when true, the run must build nothing and say nothing on its errors
+#   WORK                    a folder for the run
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/tools ${WORK}/editions ${WORK}/build)
+file(COPY ${SOURCE}/tools/main.sh DESTINATION ${WORK}/tools)
+file(COPY ${SOURCE}/wine/virtual-display.sh ${SOURCE}/wine/display.sh ${SOURCE}/wine/runs-32bit.sh
+          ${SOURCE}/wine/probe-32bit.sh DESTINATION ${WORK}/wine)
+file(COPY ${SOURCE}/editions/facts.txt ${SOURCE}/editions/facts.sh DESTINATION ${WORK}/editions)
+if(PROBE STREQUAL "yes")
+  file(WRITE ${WORK}/wine/probe-32bit.sh "echo '32-bit programs: yes: as this test says'\n")
+elseif(PROBE STREQUAL "no")
+  file(WRITE ${WORK}/wine/probe-32bit.sh
+       "echo '32-bit programs: no: no 32-bit programs, as this test says'\nexit 3\n")
+endif()
+string(REPLACE "{WORK}" "${WORK}" LINE "${LINE}")
+set(build_status 0)
+if(BUILD_FAILS)
+  set(build_status 3)
+endif()
+file(WRITE ${WORK}/tools/rig/install-packages.sh "touch '${WORK}/packages-ran'\n")
+file(WRITE ${WORK}/tools/rig/release.sh
+     "[ -e '${WORK}/packages-ran' ] && touch '${WORK}/release-ran'\n"
+     "echo 'step: the one step'\necho 'a build line'\n"
+     "echo 'a build message' >&2\nexit ${build_status}\n")
+file(CREATE_LINK ${NATIVE_TREE} ${WORK}/build/native SYMBOLIC)
+file(CREATE_LINK ${WIN64_TREE} ${WORK}/build/win64 SYMBOLIC)
+
+execute_process(COMMAND bash -c "bash tools/main.sh ${ARGS}" WORKING_DIRECTORY ${WORK}
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+set(said "--- output:\n${output}--- errors:\n${errors}")
+if(NOT status STREQUAL "${STATUS}")
+  message(FATAL_ERROR "main.sh ${ARGS} ended with ${status}, not ${STATUS}\n${said}")
+endif()
+string(FIND "${output}${errors}" "${LINE}\n" at)
+if(at LESS 0)
+  message(FATAL_ERROR "main.sh ${ARGS} did not say '${LINE}'\n${said}")
+endif()
+if(STATUS EQUAL 2)
+  # A refused option: its line first, then the usage, and nothing built or run; a machine that
+  # cannot run the 32-bit host: one line alone.
+  if(PROBE STREQUAL "no")
+    if(NOT errors MATCHES "^main\\.sh: [^\n]*\n$")
+      message(FATAL_ERROR "main.sh ${ARGS}: not one line alone\n${said}")
+    endif()
+  elseif(NOT errors MATCHES "^main\\.sh: [^\n]*\nusage:\n  bash tools/main\\.sh \\[--arch")
+    message(FATAL_ERROR "main.sh ${ARGS}: not one line, then the usage\n${said}")
+  endif()
+  if(EXISTS ${WORK}/packages-ran OR EXISTS ${WORK}/release-ran OR
+     EXISTS ${WORK}/out OR NOT output STREQUAL "")
+    message(FATAL_ERROR "main.sh ${ARGS} went on after refusing an option\n${said}")
+  endif()
+elseif(BUILDS_NOTHING)
+  if(EXISTS ${WORK}/packages-ran OR EXISTS ${WORK}/release-ran OR
+     EXISTS ${WORK}/out OR NOT errors STREQUAL "")
+    message(FATAL_ERROR "main.sh ${ARGS} built or complained\n${said}")
+  endif()
+elseif(NOT EXISTS ${WORK}/release-ran)
+  message(FATAL_ERROR "main.sh ${ARGS} ran the stand-in host without installing the packages and "
+                      "building first\n${said}")
+else()
+  # The build: its step line, and the rest of its output only in its log, unless it failed.
+  string(FIND "${output}" "\n  the one step\n" step_at)
+  string(FIND "${output}${errors}" "a build line" line_at)
+  string(FIND "${output}${errors}" "a build message" message_at)
+  file(READ ${WORK}/out/build.log log)
+  if(step_at LESS 0 OR NOT log MATCHES "a build line" OR NOT log MATCHES "a build message")
+    message(FATAL_ERROR "main.sh ${ARGS}: no step line, or a log without the build's output\n${said}")
+  endif()
+  if(BUILD_FAILS AND (line_at LESS 0 OR message_at LESS 0))
+    message(FATAL_ERROR "main.sh ${ARGS}: a failed build without its whole log\n${said}")
+  elseif(NOT BUILD_FAILS AND (line_at GREATER_EQUAL 0 OR message_at GREATER_EQUAL 0))
+    message(FATAL_ERROR "main.sh ${ARGS}: the build's output beyond its step lines\n${said}")
+  endif()
+endif()
+if(NOT STATUS EQUAL 0 AND NOT errors MATCHES "(^|\n)main\\.sh: [^\n]+\n")
+  message(FATAL_ERROR "main.sh ${ARGS} ended with ${status} without a line saying why\n${said}")
+endif()

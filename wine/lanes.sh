@@ -1,0 +1,26 @@
+# Sourced (POSIX sh): takes one of a tree's lanes for a program or a test that CTest handed none,
+# as in a run of the tree's tests by hand (`ctest -j N`, without the Windows stage's resource
+# file).
+#
+#   pelmora_take_lane LANES FD  waits until a lane of the folder LANES (wine/wine-session.sh
+#                               starts them) is held by nobody, takes it and sets pelmora_lane to
+#                               its number. The lane is held by a lock on LANES/N/lock, open on
+#                               descriptor FD (a digit) of the calling shell, until that shell
+#                               closes FD or ends; whatever it starts that outlives it must not
+#                               inherit FD. Status 1 when LANES holds no lane.
+pelmora_take_lane() {
+  pelmora_lane=
+  ls -d "$1"/[0-9]*/ >/dev/null 2>&1 || return 1
+  while :; do
+    for pelmora_lane_dir in "$1"/[0-9]*/; do
+      pelmora_lane_dir=${pelmora_lane_dir%/}
+      eval "exec $2>\"\$pelmora_lane_dir/lock\""
+      if flock -n "$2"; then
+        pelmora_lane=${pelmora_lane_dir##*/}
+        return 0
+      fi
+      eval "exec $2>&-"
+    done
+    sleep 0.2
+  done
+}
