@@ -99,21 +99,30 @@ lanes_run() {
       "$(cat "$lanes/0/xvfb.started" 2>/dev/null)" ]
 }
 
+# Runs `$2 N` for the lanes N from 0 to $1 - 1, all at once; fails where any of them failed.
+for_each_lane_at_once() {
+  local count=$1 action=$2 lane pid failed=0 pids=()
+  for lane in $(seq 0 $((count - 1))); do
+    "$action" "$lane" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" || failed=1
+  done
+  return $failed
+}
+
+# Starts lane $1's display.
+start_display() {
+  pelmora_start_display "$lanes/$1"
+}
+
 start_lanes() {
   count=$1
   # What an interrupted run left.
   stop_lanes
   mkdir -p "$lanes"
-  pids=()
-  for lane in $(seq 0 $((count - 1))); do
-    pelmora_start_display "$lanes/$lane" &
-    pids+=($!)
-  done
-  failed=0
-  for pid in "${pids[@]}"; do
-    wait "$pid" || failed=1
-  done
-  if [ $failed -ne 0 ]; then
+  if ! for_each_lane_at_once "$count" start_display; then
     echo "wine-session.sh: a virtual display of $tree's lanes did not start (above)" >&2
     exit 1
   fi
@@ -139,16 +148,7 @@ start_lanes() {
         "$status (its output is above)" >&2
       exit 1
     fi
-    pids=()
-    for lane in $(seq 0 $((count - 1))); do
-      start_lane "$lane" &
-      pids+=($!)
-    done
-    failed=0
-    for pid in "${pids[@]}"; do
-      wait "$pid" || failed=1
-    done
-    [ $failed -eq 0 ] || exit 1
+    for_each_lane_at_once "$count" start_lane || exit 1
   fi
   {
     printf '{"version": {"major": 1, "minor": 0}, "local": [{"lanes": ['
