@@ -9,16 +9,20 @@
 #                    wineboot still says the prefix "has been updated"; the same wine-run must
 #                    find what it lacks and make it again;
 #   lost_kernel32    a whole prefix loses system32/kernel32.dll, as one whose libraries were
-#                    never copied; the next wine-run must find it and make the prefix again.
+#                    never copied; the next wine-run must find it and make the prefix again. The
+#                    whole prefix is a copy of the tree's own (TREE_PREFIX), its files hard links
+#                    but for the registry, which Wine writes, where that one is whole; otherwise
+#                    the launcher makes it first.
 # Each time the program must then run, the prefix be marked whole with its settings, and no
 # process that outlives the launcher hold the prefix's lock (a lingering Wine server must not
 # keep the next wine-run waiting). A pass removes the prefix, a whole Wine installation that
 # nothing else uses; a failure leaves it to be looked at.
-#   half_made_prefix_test.sh WINE_RUN PREFIX CASE
+#   half_made_prefix_test.sh WINE_RUN PREFIX CASE [TREE_PREFIX]
 set -uo pipefail
 wine_run=$1
 prefix=$2
 case_name=$3
+tree_prefix=${4:-}
 export WINEPREFIX=$prefix
 whole="$prefix/pelmora-prefix-whole"
 work=$(dirname "$prefix")
@@ -114,8 +118,14 @@ case $case_name in
       fail "the wine-run did not say what the prefix lacked: $(cat "$work/first.txt")"
     ;;
   lost_kernel32)
-    run_once first
-    expect_whole_and_ran first
+    if [ -n "$tree_prefix" ] && [ -f "$tree_prefix/pelmora-prefix-whole" ]; then
+      cp -al "$tree_prefix" "$prefix" &&
+        for file in "$prefix"/*.reg; do cp -p "$file" "$file.copy" && mv "$file.copy" "$file"; done ||
+        fail "the tree's prefix could not be copied"
+    else
+      run_once first
+      expect_whole_and_ran first
+    fi
     wineserver -k >/dev/null 2>&1
     rm -f "$prefix/drive_c/windows/system32/kernel32.dll"
     run_once next
