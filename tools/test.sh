@@ -44,10 +44,9 @@ say_disk
 # The memory it may take: half the machine's, whatever its cores, shared out as measured here.
 # The Windows stage's lanes take some 160 MiB each (two trees of 15 lanes peaked at 4.4 GiB) and
 # get a quarter of it, at least two lanes a tree and at most a lane a core; the fuzzers (their
-# build's three compilers, then their runs) and the tests some 1 GiB together; the rest goes to
-# the builds' and checks' job slots (tools/rig/job-slot.sh), a compiler or clang-tidy taking up
-# to 512 MiB (an ASan build of a GoogleTest program), at most two a core and two more: a core
-# whose compiler waits on the disk or a link is then not left idle.
+# build's three compilers, then their runs) and the tests some 1 GiB together; the rest goes to the builds' and checks' job slots
+# (tools/rig/job-slot.sh), a compiler or clang-tidy taking up to 512 MiB (an ASan build of a
+# GoogleTest program), at most two more slots than cores.
 memory_mib=$(awk '/^MemTotal:/ { print int($2 / 1024) }' /proc/meminfo)
 budget_mib=$((memory_mib / 2))
 cores=$(nproc)
@@ -55,7 +54,7 @@ lanes=$((budget_mib / 4 / (2 * 160)))
 [ $lanes -le "$cores" ] || lanes=$cores
 [ $lanes -ge 2 ] || lanes=2
 slots=$(((budget_mib - 2 * lanes * 160 - 1024) / 512))
-[ $slots -le $((2 * cores + 2)) ] || slots=$((2 * cores + 2))
+[ $slots -le $((cores + 2)) ] || slots=$((cores + 2))
 [ $slots -ge 1 ] || slots=1
 export PELMORA_LANES=${PELMORA_LANES:-$lanes}
 export PELMORA_JOB_SLOTS=$slots PELMORA_JOB_POOL="$PWD/build/job-slots"
