@@ -9,6 +9,9 @@
 #                               process's start time, which tells it from a later process with
 #                               the same PID). Status 1, with a line and Xvfb's output on stderr,
 #                               when no display listens within 30 s.
+#   pelmora_display_runs DIR    status 0 when the display DIR's files name still runs: its PID
+#                               (into pelmora_display_pid) still has the start time recorded
+#                               there.
 #   pelmora_stop_display DIR    ends the display DIR's files name, only if that process is still
 #                               the one started there, and removes the files; 0 when nothing is
 #                               left of it.
@@ -50,16 +53,19 @@ pelmora_start_display() {
   return 1
 }
 
+# Whether the display DIR's files name still runs: its PID has the start time recorded there
+# (after it ended, its PID may be another process's).
+pelmora_display_runs() {
+  [ -s "$1/xvfb.pid" ] || return 1
+  pelmora_display_pid=$(cat "$1/xvfb.pid")
+  [ -n "$pelmora_display_pid" ] &&
+    [ "$(pelmora_process_started "$pelmora_display_pid")" = "$(cat "$1/xvfb.started" 2>/dev/null)" ]
+}
+
 pelmora_stop_display() {
   pelmora_display_dir=$1
-  if [ -s "$pelmora_display_dir/xvfb.pid" ]; then
-    pelmora_display_pid=$(cat "$pelmora_display_dir/xvfb.pid")
-    # Only the display started here: after it ended, its PID may be another process's.
-    if [ -n "$pelmora_display_pid" ] &&
-      [ "$(pelmora_process_started "$pelmora_display_pid")" = \
-        "$(cat "$pelmora_display_dir/xvfb.started" 2>/dev/null)" ]; then
-      kill "$pelmora_display_pid" 2>/dev/null
-    fi
+  if pelmora_display_runs "$pelmora_display_dir"; then
+    kill "$pelmora_display_pid" 2>/dev/null
   fi
   rm -f "$pelmora_display_dir/display" "$pelmora_display_dir/display.number" \
     "$pelmora_display_dir/xvfb.pid" "$pelmora_display_dir/xvfb.started"

@@ -8,7 +8,8 @@
 # CTest runs first and last in a run by hand (`ctest -j N` in the tree): they start as many lanes
 # as the cores this process may use, where no lanes run yet, and stop only lanes they started;
 # each program then takes a free lane itself (wine/lanes.sh). restart-lane starts lane N's
-# server and desktop again, after wine-run ended a program that outlived its time limit.
+# server and desktop again, after wine-run ended a program that outlived its time limit and, with
+# it, every Wine process of the lane.
 # A lane is a virtual X display, a Wine prefix and a Wine server of its own, with the server's
 # desktop process: a program in one lane sees no window of another's, as they share no server.
 # Lane N lives in TREE/lanes/N (its display's name in display, the prefix in wineprefix); the
@@ -94,9 +95,7 @@ stop_lanes() {
 # Whether the lanes of the tree run: their list is written and lane 0's display is the one its
 # files name.
 lanes_run() {
-  [ -f "$lanes/resources.json" ] && [ -s "$lanes/0/xvfb.pid" ] &&
-    [ "$(pelmora_process_started "$(cat "$lanes/0/xvfb.pid")")" = \
-      "$(cat "$lanes/0/xvfb.started" 2>/dev/null)" ]
+  [ -f "$lanes/resources.json" ] && pelmora_display_runs "$lanes/0"
 }
 
 # Runs `$2 N` for the lanes N from 0 to $1 - 1, all at once; fails where any of them failed.
@@ -187,10 +186,7 @@ case "$action" in
     fi
     ;;
   restart-lane)
-    lane=$3
-    WINEPREFIX="$lanes/$lane/wineprefix" wineserver -k >/dev/null 2>&1 || true
-    WINEPREFIX="$lanes/$lane/wineprefix" timeout 60 wineserver -w >/dev/null 2>&1 || true
-    start_server "$lane"
+    start_server "$3"
     ;;
   *)
     echo "wine-session.sh: '$action' is not start, stop, start-by-hand, stop-by-hand or" \

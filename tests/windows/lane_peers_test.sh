@@ -10,14 +10,12 @@ bin=$2
 work=$3
 mode=$4
 lanes="$(dirname "$wine_run")/lanes"
-first=${CTEST_RESOURCE_GROUP_0_LANES:-}
-second=${CTEST_RESOURCE_GROUP_1_LANES:-$first}
-first=${first#id:}
-first=${first%%,*}
-second=${second#id:}
-second=${second%%,*}
+source "$(dirname "$0")/../../wine/lanes.sh"
+pelmora_handed_lane "${CTEST_RESOURCE_GROUP_0_LANES:-}"
+first=$pelmora_lane
+pelmora_handed_lane "${CTEST_RESOURCE_GROUP_1_LANES:-${CTEST_RESOURCE_GROUP_0_LANES:-}}"
+second=$pelmora_lane
 if [ -z "$first" ]; then
-  source "$(dirname "$0")/../../wine/lanes.sh"
   pelmora_take_lane "$lanes" 8 || {
     echo "FAILED: no lanes in $lanes: run the test through wine/windows-tests.sh or ctest"
     exit 1
