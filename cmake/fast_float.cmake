@@ -4,7 +4,7 @@
 set(PELMORA_FAST_FLOAT_DIR /usr/include/fast_float CACHE PATH "The folder of fast_float's headers")
 if(NOT EXISTS ${PELMORA_FAST_FLOAT_DIR}/fast_float.h)
   message(FATAL_ERROR "fast_float.h is not in ${PELMORA_FAST_FLOAT_DIR}: install libfast-float-dev "
-                      "(tools/rig/install-packages.sh) or set PELMORA_FAST_FLOAT_DIR")
+                      "(rig/scripts/install-packages.sh) or set PELMORA_FAST_FLOAT_DIR")
 endif()
 set(fast_float_include ${CMAKE_BINARY_DIR}/fast_float-include)
 file(MAKE_DIRECTORY ${fast_float_include})

@@ -1,10 +1,10 @@
 # How the plug-in's own code is compiled and its DLLs are stamped, so that the DLLs carry no C++
 # runtime and two builds of one commit give the same bytes wherever and whenever they run.
 
-# The one time of the build's outputs, in seconds since 1970, as tools/rig/source-date.sh gives it
-# to the release too: SOURCE_DATE_EPOCH as the configuration finds it (tools/rig/release.sh sets
+# The one time of the build's outputs, in seconds since 1970, as rig/scripts/source-date.sh gives it
+# to the release too: SOURCE_DATE_EPOCH as the configuration finds it (rig/scripts/release.sh sets
 # it), else the commit's time from the clone or the source archive; else 0.
-execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/tools/rig/source-date.sh
+execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/rig/scripts/source-date.sh
                 OUTPUT_VARIABLE PELMORA_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
                 ERROR_QUIET)
 if(NOT PELMORA_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
@@ -15,14 +15,17 @@ endif()
 # or catches, so it is built without exceptions, which keeps the runtime's exception support and
 # all it pulls in out of the DLLs. The 32-bit DLLs need no unwinding tables either (nothing
 # unwinds through them); the 64-bit ones keep theirs (.pdata, .xdata), which Windows' own
-# unwinding reads. The source folder is written as "." into the debug information and the
-# file names the code holds, so that the build's folder leaves no trace. The headers' folders of
+# unwinding reads. The product's folder, src/, is written as "." into the debug information and the
+# file names the code holds, and the source root too (the build tree's folder, where it lies
+# inside), so that the build's folder leaves no trace; of the two maps the later, src/, takes
+# precedence, as the compiler takes the last map that matches. The headers' folders of
 # links in the build tree are written as "." too (pelmora_public_headers, whose maps come later
-# on the command line and so take precedence, as the compiler takes the last map that matches).
+# on the command line and so take precedence).
 function(pelmora_plugin_code target)
   set_target_properties(${target} PROPERTIES PELMORA_PLUGIN_CODE ON)
-  target_compile_options(${target} BEFORE PRIVATE
-                         "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>")
+  target_compile_options(
+    ${target} BEFORE PRIVATE
+    "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.;-ffile-prefix-map=${PROJECT_SOURCE_DIR}/src=.>")
   target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:C,CXX>:-fno-exceptions>")
   if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
     target_compile_options(${target} PRIVATE

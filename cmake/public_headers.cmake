@@ -1,15 +1,16 @@
-# How a target reaches the project's headers. They are included by their folder, as from the
-# source root ("duredu/duredu.h"), yet the source root is nobody's include folder: each library's
-# public headers are links in a folder of the build tree of its own,
+# How a target reaches the project's headers. They are included by a folder's name and the
+# header's ("duredu/duredu.h" for src/duredu/duredu.h), yet no source folder is anybody's include
+# folder: each library's public headers are links in a folder of the build tree of its own,
 # include/<library>/<folder>/<header>, which is the include folder of the library and of whatever
 # links it. So a target reaches the headers of the libraries it links and no others.
 
-# pelmora_public_headers(target folder header...): the headers, files of `folder` in the source
-# root, become the public headers of `target`, reached as "folder/header" by the target itself and
-# by what links it; a header given by its full path, one the build writes, is reached as
-# "folder/" and its file name. A header reached that way keeps its name in the sources for the
-# compiler's file names (debug information, __FILE__): "./folder/header" in the plug-in's code,
-# whose source root is "." (pelmora_plugin_code), its full path in the sources elsewhere.
+# pelmora_public_headers(target folder header...): the headers, files of the calling folder (the
+# one whose CMakeLists.txt calls it), become the public headers of `target`, reached as
+# "folder/header" by the target itself and by what links it; a header given by its full path, one
+# the build writes, is reached as "folder/" and its file name. A header reached that way keeps
+# its name in the sources for the compiler's file names (debug information, __FILE__):
+# "./folder/header" in the plug-in's code, whose source root is src/ (pelmora_plugin_code), its
+# full path in the sources elsewhere.
 function(pelmora_public_headers target folder)
   set(root ${PROJECT_BINARY_DIR}/include/${target})
   # Made afresh at each configuration, so that a header taken off the list is reached no more.
@@ -20,7 +21,7 @@ function(pelmora_public_headers target folder)
       set(source ${header})
       get_filename_component(header ${header} NAME)
     else()
-      set(source ${PROJECT_SOURCE_DIR}/${folder}/${header})
+      set(source ${CMAKE_CURRENT_SOURCE_DIR}/${header})
     endif()
     if(NOT EXISTS ${source})
       message(FATAL_ERROR "pelmora_public_headers(${target}): there is no ${source}")
@@ -35,7 +36,8 @@ function(pelmora_public_headers target folder)
     set(scope PUBLIC)
   endif()
   target_include_directories(${target} ${scope} ${root})
-  set(source_root "$<IF:$<BOOL:$<TARGET_PROPERTY:PELMORA_PLUGIN_CODE>>,.,${PROJECT_SOURCE_DIR}>")
+  set(source_folder
+      "$<IF:$<BOOL:$<TARGET_PROPERTY:PELMORA_PLUGIN_CODE>>,./${folder},${CMAKE_CURRENT_SOURCE_DIR}>")
   target_compile_options(${target} ${scope}
-                         "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${root}/=${source_root}/>")
+                         "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${root}/${folder}/=${source_folder}/>")
 endfunction()

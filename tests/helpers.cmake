@@ -104,7 +104,7 @@ endfunction()
 # the one of each of its Windows programs (PELMORA_TEST_TIMEOUT), and its programs know its name,
 # which a launcher that ends one at that limit writes down for the Windows stage's last line. In a
 # Windows tree, its tests that start a 32-bit program are reported skipped where none can run, and
-# every test runs in a lane (wine/wine_run.cmake).
+# every test runs in a lane (rig/wine/wine_run.cmake).
 function(pelmora_finish_tests)
   if(WIN32)
     pelmora_skip_where_32bit_cannot_run()

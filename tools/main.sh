@@ -5,8 +5,8 @@
 # with its defaults, takes the values given here, and is confirmed. The new object is written as
 # an OBJ file and as a picture of it that the project's gallery tool draws from that file, and the
 # dialog, as it was just before OK, as a PNG picture, all into out/. It installs the packages the
-# build lacks first (tools/rig/install-packages.sh), and builds the release ZIP
-# (tools/rig/release.sh) into out/ as well.
+# build lacks first (rig/scripts/install-packages.sh), and builds the release ZIP
+# (rig/scripts/release.sh) into out/ as well.
 #
 #   bash tools/main.sh [--arch x64|win32] [--edition english|japanese] [--family K] [--a T]
 #                      [--b T] [--c T] [--rise T] [--turns T] [--divisions T] [--cancel]
@@ -21,10 +21,10 @@ usage() {
   sed -n 's/^#   /  /p' "$0"
 }
 
-# The facts the dialog and the job share (editions/facts.txt): the curve families, the texts
+# The facts the dialog and the job share (src/editions/facts.txt): the curve families, the texts
 # the dialog's fields first hold, and its labels, so that what the job says of a field uses the
 # label the dialog shows.
-source editions/facts.sh
+source rig/scripts/facts.sh
 turns_label=${facts[ENGLISH_DIALOG_TURNS_LABEL]}
 divisions_label=${facts[ENGLISH_DIALOG_DIVISIONS_LABEL]}
 rise_label=${facts[DIALOG_RISE_LABEL]}
@@ -234,7 +234,7 @@ esac
 # The 32-bit host runs only where the machine runs 32-bit programs; elsewhere nothing is built.
 if [ "$arch" = win32 ]; then
   answer_status=0
-  found=$(bash wine/runs-32bit.sh) || answer_status=$?
+  found=$(bash rig/wine/runs-32bit.sh) || answer_status=$?
   if [ $answer_status -eq 3 ]; then
     echo "main.sh: this machine cannot run 32-bit programs (${found#32-bit programs: no: }), so" \
       "not --arch win32; the 32-bit DLLs are built with the rest (build/win32/bin and the" \
@@ -248,8 +248,8 @@ fi
 mkdir -p out
 log="$PWD/out/build.log"
 echo "installing the packages, building the three trees and the release ZIP:"
-if ! { bash tools/rig/install-packages.sh &&
-  bash tools/rig/release.sh --packages-installed; } 2>&1 | tee "$log" | sed -un 's/^step: /  /p'
+if ! { bash rig/scripts/install-packages.sh &&
+  bash rig/scripts/release.sh --packages-installed; } 2>&1 | tee "$log" | sed -un 's/^step: /  /p'
 then
   cat "$log" >&2
   fail "building the DLLs and the release failed: its whole log is above, and in out/build.log"
@@ -258,7 +258,7 @@ fi
 [ -f "$tree/bin/standin-host.exe" ] && [ -f "$tree/bin/$dll" ] ||
   fail "$tree/bin holds no standin-host.exe and $dll: the build did not make them"
 
-source wine/virtual-display.sh
+source rig/wine/virtual-display.sh
 obj="$PWD/out/spiral-$edition.obj"
 png="$PWD/out/dialog-$edition.png"
 picture="$PWD/out/spiral-$edition.png"

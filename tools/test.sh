@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test. First the packages
-# (tools/rig/install-packages.sh), then the three trees and the release ZIP (tools/rig/release.sh);
+# (rig/scripts/install-packages.sh), then the three trees and the release ZIP (rig/scripts/release.sh);
 # then, all at once, each step with its output in a file of its own (build/test-steps/N.log): the
 # native tests, the sanitized native tree and its tests, the single-edition trees, the static
-# checks, the fuzzers, the release check (tools/rig/verify-release.sh) and the Windows stage
-# (wine/windows-tests.sh: the 32-bit and the 64-bit trees' tests under Wine, each test in a lane of
-# its own; wine/README.md tells how). Their output follows, step by step in that order, each step
+# checks, the fuzzers, the release check (rig/scripts/verify-release.sh) and the Windows stage
+# (rig/wine/windows-tests.sh: the 32-bit and the 64-bit trees' tests under Wine, each test in a lane of
+# its own; rig/wine/README.md tells how). Their output follows, step by step in that order, each step
 # headed by its name and how long it took.
 # Where this machine cannot run 32-bit programs, the tests that start one are reported skipped: a
 # line near the top and one of the last lines say so, why, and how to get them back; the last
@@ -18,7 +18,7 @@ started=$(date +%s)
 
 # Whether this machine runs 32-bit programs, asked once here and said first; every later reader
 # takes this answer.
-bash wine/runs-32bit.sh --fresh
+bash rig/wine/runs-32bit.sh --fresh
 
 # The disk it takes at its peak, measured from a fresh clone: for the trees with their Wine
 # prefixes, and in TMPDIR, the compilers' files and the release check's second build. Where less
@@ -45,7 +45,7 @@ say_disk
 # The Windows stage's lanes take some 160 MiB each (two trees of 15 lanes peaked at 4.4 GiB) and
 # get a quarter of it, at least two lanes a tree and at most a lane a core; the fuzzers (their
 # build's three compilers, then their runs) and the tests some 1 GiB together; the rest goes to the builds' and checks' job slots
-# (tools/rig/job-slot.sh), a compiler or clang-tidy taking up to 512 MiB (an ASan build of a
+# (rig/scripts/job-slot.sh), a compiler or clang-tidy taking up to 512 MiB (an ASan build of a
 # GoogleTest program), at most two more slots than cores.
 memory_mib=$(awk '/^MemTotal:/ { print int($2 / 1024) }' /proc/meminfo)
 budget_mib=$((memory_mib / 2))
@@ -65,16 +65,16 @@ echo "test.sh: $memory_mib MiB of memory, $cores cores: $PELMORA_JOB_SLOTS compi
 # The packages, then the trees and the release ZIP, which the Windows tests unpack and check:
 # the rest needs them, so a failure ends the command.
 packages_status=0
-bash tools/rig/install-packages.sh || packages_status=$?
+bash rig/scripts/install-packages.sh || packages_status=$?
 if [ $packages_status -ne 0 ]; then
-  echo "test.sh: installing the packages (tools/rig/install-packages.sh) failed (exit status" \
+  echo "test.sh: installing the packages (rig/scripts/install-packages.sh) failed (exit status" \
     "$packages_status; its output is above)" >&2
   exit 1
 fi
 release_status=0
-bash tools/rig/release.sh --packages-installed -DPELMORA_WERROR=ON || release_status=$?
+bash rig/scripts/release.sh --packages-installed -DPELMORA_WERROR=ON || release_status=$?
 if [ $release_status -ne 0 ]; then
-  echo "test.sh: the build and the release (tools/rig/release.sh) failed (exit status" \
+  echo "test.sh: the build and the release (rig/scripts/release.sh) failed (exit status" \
     "$release_status; its output is above)" >&2
   exit 1
 fi
@@ -132,15 +132,15 @@ step "the sanitized native tree and its tests (build/sanitize)" nice -n 10 bash 
   "$(declare -f sanitized); sanitized"
 step "the single-edition trees (build/win32-English, build/win32-Japanese)" nice -n 10 bash -c \
   "$(declare -f single_editions); single_editions"
-step "the static checks (tools/rig/static-checks.sh)" nice -n 10 bash tools/rig/static-checks.sh
+step "the static checks (rig/scripts/static-checks.sh)" nice -n 10 bash rig/scripts/static-checks.sh
 # The fuzzers' build has three slots of its own, from their share, so that their minute of
 # fuzzing does not wait behind the other builds.
 mkdir -p build/job-slots-fuzz
-step "the fuzzers (tools/rig/fuzz.sh 60)" env PELMORA_JOB_POOL="$PWD/build/job-slots-fuzz" \
-  PELMORA_JOB_SLOTS=3 bash tools/rig/fuzz.sh 60
-step "the release check (tools/rig/verify-release.sh)" \
-  nice -n 10 bash tools/rig/verify-release.sh -DPELMORA_WERROR=ON
-step "the Windows tests (wine/windows-tests.sh)" bash wine/windows-tests.sh build/win32 build/win64
+step "the fuzzers (rig/scripts/fuzz.sh 60)" env PELMORA_JOB_POOL="$PWD/build/job-slots-fuzz" \
+  PELMORA_JOB_SLOTS=3 bash rig/scripts/fuzz.sh 60
+step "the release check (rig/scripts/verify-release.sh)" \
+  nice -n 10 bash rig/scripts/verify-release.sh -DPELMORA_WERROR=ON
+step "the Windows tests (rig/wine/windows-tests.sh)" bash rig/wine/windows-tests.sh build/win32 build/win64
 
 status=0
 for index in "${!names[@]}"; do
@@ -157,6 +157,6 @@ echo "test.sh: all steps done in $(($(date +%s) - started)) s"
 [ $status -eq 0 ] || say_disk
 # The Windows stage's closing lines, what it skipped and which tests timed out, stay the last.
 tail -n 2 "build/test-steps/$((${#names[@]} - 1)).log" |
-  grep -F -e "$(bash wine/runs-32bit.sh --skip-line-start)" -e 'windows-tests.sh: timed out: ' ||
+  grep -F -e "$(bash rig/wine/runs-32bit.sh --skip-line-start)" -e 'windows-tests.sh: timed out: ' ||
   true
 exit $status

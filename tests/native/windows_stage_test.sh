@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The Windows stage of the test command (wine/windows-tests.sh) with the probe's answer forced,
+# The Windows stage of the test command (rig/wine/windows-tests.sh) with the probe's answer forced,
 # on two trees in miniature (windows_stage_fixture/) whose launchers are the real ones and whose
 # Wine is a stand-in: where the machine cannot run 32-bit programs, exactly the tests that start
 # one are reported skipped, the stage says so first and last and succeeds, and a real failure in
@@ -43,13 +43,13 @@ for entry in "${cases[@]}"; do
     expected_count <<<"$entry"
   dir="$work/$case_name"
   rm -rf "$dir"
-  mkdir -p "$dir/wine" "$dir/fake" "$dir/build"
-  cp "$source_dir/wine/windows-tests.sh" "$source_dir/wine/wine-session.sh" \
-    "$source_dir/wine/display.sh" "$source_dir/wine/runs-32bit.sh" "$dir/wine/"
+  mkdir -p "$dir/rig/wine" "$dir/fake" "$dir/build"
+  cp "$source_dir/rig/wine/windows-tests.sh" "$source_dir/rig/wine/wine-session.sh" \
+    "$source_dir/rig/wine/display.sh" "$source_dir/rig/wine/runs-32bit.sh" "$dir/rig/wine/"
   if [ "$answer" = no ]; then
-    printf 'echo "32-bit programs: no: %s"\nexit 3\n' "$reason" >"$dir/wine/probe-32bit.sh"
+    printf 'echo "32-bit programs: no: %s"\nexit 3\n' "$reason" >"$dir/rig/wine/probe-32bit.sh"
   else
-    printf 'echo "32-bit programs: yes: as this test says"\n' >"$dir/wine/probe-32bit.sh"
+    printf 'echo "32-bit programs: yes: as this test says"\n' >"$dir/rig/wine/probe-32bit.sh"
   fi
   # Wine's stand-ins: a server that does nothing, and a loader that makes a prefix's files and
   # settings, echoes as cmd.exe does, runs the fixture's programs (fails.exe fails), noting the
@@ -88,7 +88,7 @@ LOADER
     more=
     [ "${extra%%:*}" = $tree ] && more=${extra#*:}
     if ! cmake -S "$source_dir/tests/native/windows_stage_fixture" -B "$dir/build/$tree" \
-      -DARCH=$arch "-DLOADER=$dir/fake/loader" "-DPROBE=$dir/wine/runs-32bit.sh" "-DEXTRA=$more" \
+      -DARCH=$arch "-DLOADER=$dir/fake/loader" "-DPROBE=$dir/rig/wine/runs-32bit.sh" "-DEXTRA=$more" \
       >"$dir/configure-$tree.log" 2>&1; then
       cat "$dir/configure-$tree.log"
       fail "the fixture tree $tree does not configure"
@@ -97,9 +97,9 @@ LOADER
   done
 
   export PATH="$dir/fake:$PATH"
-  (cd "$dir" && bash wine/runs-32bit.sh --fresh) >"$dir/top.txt" 2>&1
+  (cd "$dir" && bash rig/wine/runs-32bit.sh --fresh) >"$dir/top.txt" 2>&1
   status=0
-  (cd "$dir" && PELMORA_LANES=2 bash wine/windows-tests.sh build/win32 build/win64) \
+  (cd "$dir" && PELMORA_LANES=2 bash rig/wine/windows-tests.sh build/win32 build/win64) \
     >"$dir/stage.txt" 2>&1 || status=$?
   PATH=${PATH#"$dir/fake:"}
 

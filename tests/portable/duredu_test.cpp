@@ -18,9 +18,10 @@
 #include "tests/owned_polyline.h"
 #include "tests/float_bits.h"
 
-// CMake and the scripts count the FAMILY lines of editions/facts.txt; the code must count as many.
+// CMake and the scripts count the FAMILY lines of src/editions/facts.txt; the code must count as
+// many.
 static_assert(kCurveTypeCount == PELMORA_LISTED_FAMILY_COUNT,
-              "the code counts other families than the FAMILY lines of editions/facts.txt");
+              "the code counts other families than the FAMILY lines of src/editions/facts.txt");
 
 namespace {
 

@@ -1,5 +1,6 @@
-// The formulas the release texts show (editions/formula_texts.h), read as formulas and evaluated,
-// against what the generator computes, per edition; natively also against the README's table.
+// The formulas the release texts show (src/editions/formula_texts.h), read as formulas and
+// evaluated, against what the generator computes, per edition; natively also against the README's
+// table.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -2,7 +2,7 @@
 # Two dialog-driving programs (lane_peer.exe) started together, in two lanes (apart) or both in one
 # (together): in two lanes neither may see the other's dialog, in one each must see it (the look
 # can fail). The lanes are those CTest handed the test; in a run by hand, where CTest hands out
-# none, the test takes free lanes of the tree itself (wine/lanes.sh) and holds them meanwhile.
+# none, the test takes free lanes of the tree itself (rig/wine/lanes.sh) and holds them meanwhile.
 #   lane_peers_test.sh WINE_RUN BIN WORK apart|together
 set -uo pipefail
 wine_run=$1
@@ -10,14 +10,14 @@ bin=$2
 work=$3
 mode=$4
 lanes="$(dirname "$wine_run")/lanes"
-source "$(dirname "$0")/../../wine/lanes.sh"
+source "$(dirname "$0")/../../rig/wine/lanes.sh"
 pelmora_handed_lane "${CTEST_RESOURCE_GROUP_0_LANES:-}"
 first=$pelmora_lane
 pelmora_handed_lane "${CTEST_RESOURCE_GROUP_1_LANES:-${CTEST_RESOURCE_GROUP_0_LANES:-}}"
 second=$pelmora_lane
 if [ -z "$first" ]; then
   pelmora_take_lane "$lanes" 8 || {
-    echo "FAILED: no lanes in $lanes: run the test through wine/windows-tests.sh or ctest"
+    echo "FAILED: no lanes in $lanes: run the test through rig/wine/windows-tests.sh or ctest"
     exit 1
   }
   first=$pelmora_lane

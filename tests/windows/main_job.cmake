@@ -1,35 +1,36 @@
 # One run of the main job (tools/main.sh) with given options, without its build: the script runs
-# from a folder of its own whose tools/rig/install-packages.sh and tools/rig/release.sh only note
+# from a folder of its own whose rig/scripts/install-packages.sh and rig/scripts/release.sh only note
 # that they were called, and whose build/ holds the native tree and this 64-bit tree as they are.
 # The run must end with the given exit status and print the given line; a refused option must be
 # followed by the usage and build nothing, and a run that builds must install the packages first. Of
 # the build's output only its step lines may show, all of it when it fails.
 # Variables:
-#   SOURCE                  the source tree (tools/main.sh, wine/virtual-display.sh and
-#                           wine/display.sh, and the facts it reads, the curve families, the
-#                           fields' first texts and the dialog's labels: editions/facts.txt and
-#                           its reader editions/facts.sh)
+#   SOURCE                  the source tree (tools/main.sh, rig/wine/virtual-display.sh and
+#                           rig/wine/display.sh, and the facts it reads, the curve families, the
+#                           fields' first texts and the dialog's labels: src/editions/facts.txt and
+#                           its reader rig/scripts/facts.sh)
 #   NATIVE_TREE, WIN64_TREE the native and the 64-bit build tree
 #   ARGS                    the options, as shell words ('' for an empty text)
 #   STATUS                  the exit status the run must end with
 #   LINE                    a line the run must print, on its output or its errors; {WORK}
 #                           stands for WORK
 #   BUILD_FAILS             when true, the build step fails
-#   PROBE                   yes or no: the answer of the folder's wine/probe-32bit.sh, whether the
-#                           machine runs 32-bit programs, as its wine/runs-32bit.sh reads it;
+#   PROBE                   yes or no: the answer of the folder's rig/wine/probe-32bit.sh, whether the
+#                           machine runs 32-bit programs, as its rig/wine/runs-32bit.sh reads it;
 #                           empty: the source tree's probe asks it
 #   BUILDS_NOTHING          when true, the run must build nothing and say nothing on its errors
 #   WORK                    a folder for the run
 file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/tools ${WORK}/editions ${WORK}/build)
+file(MAKE_DIRECTORY ${WORK}/tools ${WORK}/rig/wine ${WORK}/rig/scripts ${WORK}/src/editions ${WORK}/build)
 file(COPY ${SOURCE}/tools/main.sh DESTINATION ${WORK}/tools)
-file(COPY ${SOURCE}/wine/virtual-display.sh ${SOURCE}/wine/display.sh ${SOURCE}/wine/runs-32bit.sh
-          ${SOURCE}/wine/probe-32bit.sh DESTINATION ${WORK}/wine)
-file(COPY ${SOURCE}/editions/facts.txt ${SOURCE}/editions/facts.sh DESTINATION ${WORK}/editions)
+file(COPY ${SOURCE}/rig/wine/virtual-display.sh ${SOURCE}/rig/wine/display.sh ${SOURCE}/rig/wine/runs-32bit.sh
+          ${SOURCE}/rig/wine/probe-32bit.sh DESTINATION ${WORK}/rig/wine)
+file(COPY ${SOURCE}/src/editions/facts.txt DESTINATION ${WORK}/src/editions)
+file(COPY ${SOURCE}/rig/scripts/facts.sh DESTINATION ${WORK}/rig/scripts)
 if(PROBE STREQUAL "yes")
-  file(WRITE ${WORK}/wine/probe-32bit.sh "echo '32-bit programs: yes: as this test says'\n")
+  file(WRITE ${WORK}/rig/wine/probe-32bit.sh "echo '32-bit programs: yes: as this test says'\n")
 elseif(PROBE STREQUAL "no")
-  file(WRITE ${WORK}/wine/probe-32bit.sh
+  file(WRITE ${WORK}/rig/wine/probe-32bit.sh
        "echo '32-bit programs: no: no 32-bit programs, as this test says'\nexit 3\n")
 endif()
 string(REPLACE "{WORK}" "${WORK}" LINE "${LINE}")
@@ -37,8 +38,8 @@ set(build_status 0)
 if(BUILD_FAILS)
   set(build_status 3)
 endif()
-file(WRITE ${WORK}/tools/rig/install-packages.sh "touch '${WORK}/packages-ran'\n")
-file(WRITE ${WORK}/tools/rig/release.sh
+file(WRITE ${WORK}/rig/scripts/install-packages.sh "touch '${WORK}/packages-ran'\n")
+file(WRITE ${WORK}/rig/scripts/release.sh
      "[ -e '${WORK}/packages-ran' ] && touch '${WORK}/release-ran'\n"
      "echo 'step: the one step'\necho 'a build line'\n"
      "echo 'a build message' >&2\nexit ${build_status}\n")

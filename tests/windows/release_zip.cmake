@@ -14,7 +14,7 @@
 #   CHECKER                 the native files checker (standin_host_files_test)
 #   VERSION_CHECKER         the native version resource reader (version_resource_file_test)
 if(NOT EXISTS ${ZIP} OR NOT EXISTS ${ZIP}.sha256)
-  message(FATAL_ERROR "${ZIP} or its .sha256 file is missing: bash tools/rig/release.sh builds "
+  message(FATAL_ERROR "${ZIP} or its .sha256 file is missing: bash rig/scripts/release.sh builds "
                       "them")
 endif()
 get_filename_component(zip_name ${ZIP} NAME)

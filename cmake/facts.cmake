@@ -1,0 +1,57 @@
+# Reads src/editions/facts.txt, the facts that the code, CMake and the scripts share (its opening says
+# the form), into variables of the scope that includes this file:
+#   PELMORA_CURVE_FAMILIES  the texts of the FAMILY lines: the curve families, in list order
+#   PELMORA_<NAME>          the text of every other line NAME=text
+#   PELMORA_FACT_NAMES      those NAMEs, in the file's order
+# A change of the file configures again. The top-level CMakeLists.txt includes it, so that every
+# folder sees the facts; src/editions/CMakeLists.txt writes the C++ side from them.
+function(pelmora_read_facts file)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  # A semicolon would split a line into two of CMake's list items.
+  file(READ ${file} whole)
+  string(FIND "${whole}" ";" semicolon)
+  if(semicolon GREATER_EQUAL 0)
+    message(FATAL_ERROR "${file}: a line holds a semicolon")
+  endif()
+  file(STRINGS ${file} lines ENCODING UTF-8)
+  set(families)
+  set(names)
+  foreach(line IN LISTS lines)
+    string(SUBSTRING "${line}" 0 1 first)
+    if(line STREQUAL "" OR first STREQUAL "#")
+      continue()
+    endif()
+    string(FIND "${line}" "=" equals)
+    if(equals LESS 1)
+      message(FATAL_ERROR "${file}: '${line}' is no NAME=text")
+    endif()
+    string(SUBSTRING "${line}" 0 ${equals} name)
+    math(EXPR after "${equals} + 1")
+    string(SUBSTRING "${line}" ${after} -1 text)
+    # A name becomes a C macro's name, a family a C++ enumerator's.
+    string(MAKE_C_IDENTIFIER "${name}" identifier)
+    string(TOUPPER "${identifier}" identifier)
+    if(NOT name STREQUAL identifier)
+      message(FATAL_ERROR "${file}: '${name}' is no upper-case name")
+    endif()
+    if(name STREQUAL "FAMILY")
+      string(MAKE_C_IDENTIFIER "${text}" identifier)
+      if(NOT text STREQUAL identifier OR text IN_LIST families)
+        message(FATAL_ERROR "${file}: family '${text}' is no new C++ name")
+      endif()
+      list(APPEND families "${text}")
+    elseif(name IN_LIST names)
+      message(FATAL_ERROR "${file}: ${name} is given twice")
+    else()
+      list(APPEND names ${name})
+      set(PELMORA_${name} "${text}" PARENT_SCOPE)
+    endif()
+  endforeach()
+  if(NOT families)
+    message(FATAL_ERROR "${file}: no FAMILY line")
+  endif()
+  set(PELMORA_CURVE_FAMILIES "${families}" PARENT_SCOPE)
+  set(PELMORA_FACT_NAMES "${names}" PARENT_SCOPE)
+endfunction()
+
+pelmora_read_facts(${PROJECT_SOURCE_DIR}/src/editions/facts.txt)

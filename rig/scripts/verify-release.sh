@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Checks that the release rig/scripts/release.sh built is reproducible: builds it a second time in a
+# temporary folder, later, under another time zone and umask, and compares every file: the four
+# DLLs, their debug files, the ZIP and its checksum; and that a release once more there leaves
+# out/ untouched. In a clone whose work tree is clean, the second copy is the source archive of
+# HEAD (`git archive HEAD`), which takes its date from the archive itself, so that the check
+# proves that a release from a source archive is the clone's byte for byte. With changes that
+# are not committed, which an archive would leave out, it is a copy of the work tree (tracked and
+# new files) that the first build was made from; outside a clone, a copy of the folder without
+# build/ and out/. Its first line says which. Run it after rig/scripts/release.sh, with the same CMake
+# arguments:
+#
+#   bash rig/scripts/verify-release.sh [CMAKE-ARGUMENTS...]
+#
+# It prints one line a file compared and, on a failure, a last line saying what differed.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+given_date=${SOURCE_DATE_EPOCH:-}
+SOURCE_DATE_EPOCH=$(bash rig/scripts/source-date.sh verify-release.sh)
+export SOURCE_DATE_EPOCH
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/native/CMakeCache.txt 2>/dev/null) || true
+name="Pelmora-$version-windows"
+if [ -z "$version" ] || [ ! -f "out/$name.zip" ]; then
+  echo "verify-release.sh: no release to check: rig/scripts/release.sh builds it first" >&2
+  exit 1
+fi
+
+# The second build: in another folder, another time zone (a POSIX rule, which needs no time zone
+# data) and umask.
+started=$(date +%s)
+work=$(mktemp -d "${TMPDIR:-/tmp}/pelmora-verify.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/source"
+# A clone only where this folder is the repository's top, not an unpacked archive inside another
+# repository's work tree.
+if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ] &&
+  [ -z "$(git status --porcelain --untracked-files=normal 2>/dev/null)" ]; then
+  git archive HEAD | tar -xf - -C "$work/source"
+  copy="the source archive of HEAD (git archive HEAD)"
+  # The archive's own date, unless one was given for both builds.
+  second_date=$given_date
+elif [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
+  git ls-files -z --cached --others --exclude-standard |
+    tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$work/source"
+  copy="a copy of the work tree (its changes that are not committed are not in HEAD's archive)"
+  second_date=$SOURCE_DATE_EPOCH
+else
+  tar --exclude=./build --exclude=./out -cf - . | tar -xf - -C "$work/source"
+  copy="a copy of the sources without build/ and out/ (no git repository here)"
+  second_date=$SOURCE_DATE_EPOCH
+fi
+if [ "$(umask)" = 0022 ]; then other_umask=0077; else other_umask=0022; fi
+echo "verify: building the release again from $copy in $work/source (TZ=PMT-13:45, umask" \
+  "$other_umask, SOURCE_DATE_EPOCH ${second_date:-from the archive})"
+# The second build's environment: its date as chosen above, none where the archive gives it.
+# The packages are in: the first release installed what they lacked.
+second_build() {
+  local release=(bash rig/scripts/release.sh --release-only --packages-installed "$@")
+  if [ -n "$second_date" ]; then
+    SOURCE_DATE_EPOCH=$second_date TZ=PMT-13:45 "${release[@]}"
+  else
+    env -u SOURCE_DATE_EPOCH TZ=PMT-13:45 "${release[@]}"
+  fi
+}
+(
+  cd "$work/source"
+  umask "$other_umask"
+  second_build "$@"
+) >"$work/build.log" 2>&1 || {
+  cat "$work/build.log"
+  echo "verify: the second build failed" >&2
+  exit 1
+}
+
+# A release of the same sources once more must leave out/ as it was, times included.
+times_in_copy() {
+  (cd "$work/source" && stat --format=%y "out/$name.zip" "out/$name.zip.sha256")
+}
+written=$(times_in_copy)
+(cd "$work/source" && second_build "$@") >"$work/again.log" 2>&1 || {
+  cat "$work/again.log"
+  echo "verify: the release of the same sources once more failed" >&2
+  exit 1
+}
+if [ "$(times_in_copy)" != "$written" ]; then
+  echo "verify: a release of the same sources wrote out/'s ZIP or checksum again" >&2
+  exit 1
+fi
+echo "verify: a release of the same sources once more leaves out/ as it was"
+
+files=("out/$name.zip" "out/$name.zip.sha256")
+for tree in build/win32 build/win64; do
+  for dll in PelmoraEnglish.dll PelmoraJapanese.dll; do
+    files+=("$tree/bin/$dll" "$tree/bin/$dll.debug")
+  done
+done
+differing=0
+for file in "${files[@]}"; do
+  if cmp -s "$file" "$work/source/$file"; then
+    echo "verify: identical  $file"
+  else
+    echo "verify: DIFFERENT  $file"
+    differing=$((differing + 1))
+  fi
+done
+echo "verify: the second build took $(($(date +%s) - started)) s"
+if [ $differing -ne 0 ]; then
+  echo "verify: $differing of ${#files[@]} files differ between the two builds" >&2
+  exit 1
+fi
+echo "verify: all ${#files[@]} files identical"

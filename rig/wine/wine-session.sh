@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# Starts the lanes of a build tree for a whole test run, or stops them:
+#   rig/wine/wine-session.sh start TREE COUNT    rig/wine/wine-session.sh stop TREE
+#   rig/wine/wine-session.sh start-by-hand TREE  rig/wine/wine-session.sh stop-by-hand TREE
+#   rig/wine/wine-session.sh restart-lane TREE N
+# start is the Windows stage's (rig/wine/windows-tests.sh), whose CTest hands the lanes out;
+# start-by-hand and stop-by-hand are the tree's tests wine_lanes_start and wine_lanes_stop, which
+# CTest runs first and last in a run by hand (`ctest -j N` in the tree): they start as many lanes
+# as the cores this process may use, where no lanes run yet, and stop only lanes they started;
+# each program then takes a free lane itself (rig/wine/lanes.sh). restart-lane starts lane N's
+# server and desktop again, after wine-run ended a program that outlived its time limit and, with
+# it, every Wine process of the lane.
+# A lane is a virtual X display, a Wine prefix and a Wine server of its own, with the server's
+# desktop process: a program in one lane sees no window of another's, as they share no server.
+# Lane N lives in TREE/lanes/N (its display's name in display, the prefix in wineprefix); the
+# lanes' list for CTest goes to TREE/lanes/resources.json (ctest --resource-spec-file), from
+# which CTest hands each test a lane (CTEST_RESOURCE_GROUP_0_LANES), and the tree's wine-run runs
+# the test's programs there. The tree's own prefix is made first; each lane's is a copy of it
+# whose programs and libraries are hard links, remade when the tree's prefix is newer.
+# The displays, servers and desktops write their output to files: started by a test
+# (wine_lanes_start), they would otherwise inherit its output pipes and hold them open, as CTest
+# sees it, until the last test ends. A failing start ends with the failing command's own output
+# and a line naming it. Where the tree's programs are 32-bit and the machine cannot run them (the
+# tree's wine-run starts nothing and ends with 77, and rig/wine/runs-32bit.sh answers no), no lane
+# starts: the start says so and succeeds, and the tree's tests that start them report as skipped.
+set -euo pipefail
+action=$1
+tree=$(cd "$2" && pwd)
+lanes="$tree/lanes"
+export WINEDEBUG=-all
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/display.sh"
+
+# The files of a prefix that Wine may write to, which each lane keeps a copy of its own of: all
+# but the programs, libraries, drivers, fonts and tables that wineboot alone writes.
+lane_owned_files() {
+  find "$1" -type f ! \( -name '*.dll' -o -name '*.exe' -o -name '*.drv' -o -name '*.sys' \
+    -o -name '*.ocx' -o -name '*.cpl' -o -name '*.acm' -o -name '*.ax' -o -name '*.vxd' \
+    -o -name '*.com' -o -name '*.ds' -o -name '*.tlb' -o -name '*.nls' -o -name '*.ttf' \) -print0
+}
+
+# Copies the tree's prefix into lane $1 where the lane has none or an older one, then starts the
+# lane's server and desktop process.
+start_lane() {
+  local lane="$lanes/$1" base="$tree/wineprefix"
+  : >"$lane/wine-session.log"
+  if [ ! -f "$lane/wineprefix/pelmora-prefix-whole" ] ||
+    [ "$base/pelmora-prefix-whole" -nt "$lane/wineprefix/pelmora-prefix-whole" ]; then
+    WINEPREFIX="$lane/wineprefix" wineserver -k >/dev/null 2>&1 || true
+    rm -rf "$lane/wineprefix" "$lane/wineprefix.new"
+    cp -al "$base" "$lane/wineprefix.new"
+    (
+      cd "$lane/wineprefix.new"
+      lane_owned_files . | xargs -0 -r -n 200 sh -c 'for f; do cp -p "$f" "$f.copy" && mv "$f.copy" "$f"; done' sh
+    )
+    mv "$lane/wineprefix.new" "$lane/wineprefix"
+  fi
+  start_server "$1"
+}
+
+# Starts lane $1's server and desktop process, whose output goes to the lane's log.
+start_server() {
+  local log="$lanes/$1/wine-session.log"
+  local step="wineserver -p"
+  WINEPREFIX="$lanes/$1/wineprefix" wineserver -p >>"$log" 2>&1 </dev/null &&
+    step="$tree/wine-run rundll32.exe user32.dll,GetDesktopWindow (lane $1)" &&
+    PELMORA_LANE=$1 "$tree/wine-run" rundll32.exe user32.dll,GetDesktopWindow >>"$log" 2>&1 \
+      </dev/null || {
+    local status=$?
+    cat "$log"
+    echo "wine-session.sh: lane $1 of $tree did not start: \"$step\" ended with $status (its" \
+      "output is above)" >&2
+    return 1
+  }
+}
+
+# Stops every lane's server and display, and the server of the tree's own prefix.
+stop_lanes() {
+  local lane
+  # All at once: a server takes a moment to end.
+  for lane in "$lanes"/*/; do
+    [ -d "$lane" ] || continue
+    (
+      if [ -d "$lane/wineprefix" ]; then
+        WINEPREFIX="$lane/wineprefix" wineserver -k >/dev/null 2>&1 || true
+      fi
+      pelmora_stop_display "$lane"
+    ) &
+  done
+  WINEPREFIX="$tree/wineprefix" wineserver -k >/dev/null 2>&1 || true
+  wait
+  rm -f "$lanes/resources.json" "$lanes/started-by"
+}
+
+# Whether the lanes of the tree run: their list is written and lane 0's display is the one its
+# files name.
+lanes_run() {
+  [ -f "$lanes/resources.json" ] && pelmora_display_runs "$lanes/0"
+}
+
+# Runs `$2 N` for the lanes N from 0 to $1 - 1, all at once; fails where any of them failed.
+for_each_lane_at_once() {
+  local count=$1 action=$2 lane pid failed=0 pids=()
+  for lane in $(seq 0 $((count - 1))); do
+    "$action" "$lane" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" || failed=1
+  done
+  return $failed
+}
+
+# Starts lane $1's display.
+start_display() {
+  pelmora_start_display "$lanes/$1"
+}
+
+start_lanes() {
+  count=$1
+  # What an interrupted run left.
+  stop_lanes
+  mkdir -p "$lanes"
+  if ! for_each_lane_at_once "$count" start_display; then
+    echo "wine-session.sh: a virtual display of $tree's lanes did not start (above)" >&2
+    exit 1
+  fi
+  # The tree's prefix, made on first use on lane 0's display; then that server ends. A launcher
+  # of 32-bit programs starts nothing and ends with 77 where the machine's answer is no.
+  local log="$tree/wine-session.log" answer answer_status=0
+  answer=$(bash "$here/runs-32bit.sh") || answer_status=$?
+  : >"$log"
+  status=0
+  PELMORA_LANE= CTEST_RESOURCE_GROUP_0_LANES= DISPLAY=$(cat "$lanes/0/display") \
+    "$tree/wine-run" cmd.exe /c exit 0 >>"$log" 2>&1 </dev/null || status=$?
+  if [ $status -eq 77 ] && [ $answer_status -eq 3 ]; then
+    echo "wine-session.sh: no Wine session for $tree: ${answer#32-bit programs: no: }"
+  else
+    step="$tree/wine-run cmd.exe /c exit 0"
+    if [ $status -eq 0 ]; then
+      step="wineserver -w" && WINEPREFIX="$tree/wineprefix" wineserver -w >>"$log" 2>&1 \
+        </dev/null || status=$?
+    fi
+    if [ $status -ne 0 ]; then
+      cat "$log"
+      echo "wine-session.sh: the Wine session of $tree did not start: \"$step\" ended with" \
+        "$status (its output is above)" >&2
+      exit 1
+    fi
+    for_each_lane_at_once "$count" start_lane || exit 1
+  fi
+  {
+    printf '{"version": {"major": 1, "minor": 0}, "local": [{"lanes": ['
+    for lane in $(seq 0 $((count - 1))); do
+      [ "$lane" -eq 0 ] || printf ', '
+      printf '{"id": "%s", "slots": 1}' "$lane"
+    done
+    printf ']}]}\n'
+  } >"$lanes/resources.json"
+}
+
+case "$action" in
+  start)
+    start_lanes "$3"
+    echo stage >"$lanes/started-by"
+    ;;
+  stop)
+    stop_lanes
+    ;;
+  start-by-hand)
+    if lanes_run; then
+      echo "wine-session.sh: $tree's lanes run already ($(cat "$lanes/started-by" 2>/dev/null))"
+    else
+      # As many as the cores this process may use, at least the two of the test of two lanes.
+      count=$(nproc)
+      [ "$count" -ge 2 ] || count=2
+      start_lanes "$count"
+      echo hand >"$lanes/started-by"
+      echo "wine-session.sh: started $count lanes for $tree's tests"
+    fi
+    ;;
+  stop-by-hand)
+    if [ "$(cat "$lanes/started-by" 2>/dev/null)" = hand ]; then
+      stop_lanes
+      echo "wine-session.sh: stopped $tree's lanes"
+    fi
+    ;;
+  restart-lane)
+    start_server "$3"
+    ;;
+  *)
+    echo "wine-session.sh: '$action' is not start, stop, start-by-hand, stop-by-hand or" \
+      "restart-lane" >&2
+    exit 2
+    ;;
+esac
