@@ -35,7 +35,7 @@ windows_of() { comm -13 <(echo "$native") <(sources "$1"/compile_commands.json);
 
 jobs=$(nproc)
 # clang-tidy in the test command's job slots, beside its builds.
-tidy=("$root/tools/rig/job-slot.sh" clang-tidy)
+tidy=("$root/rig/scripts/job-slot.sh" clang-tidy)
 status=0
 # Formatting first: it needs no tree, and reports each file that differs. The tracked C++ files:
 # in a clone git lists them; in a source archive, which holds only tracked files, they are all
@@ -80,7 +80,7 @@ windows_batch() {
 }
 # The fuzz targets are built only by rig/scripts/fuzz.sh, with clang; their flags are plain, but for
 # the folder of the header the build writes from src/editions/facts.txt, the native tree's.
-fuzz=$(ls "$root"/fuzz/*.cpp)
+fuzz=$(ls "$root"/rig/fuzz/*.cpp)
 facts_include=$(realpath "$native_tree")/include/pelmora_edition_headers
 fuzz_batch() {
   echo "$fuzz" | xargs -P "$jobs" -I '{}' "${tidy[@]}" --quiet '{}' -- -std=c++17 -I"$root" \
