@@ -79,12 +79,13 @@ windows_batch() {
     2>/dev/null
 }
 # The fuzz targets are built only by rig/scripts/fuzz.sh, with clang; their flags are plain, but for
-# the folder of the header the build writes from src/editions/facts.txt, the native tree's.
+# the include folders: the product's, src/, the root for tests/float_bits.h, and the folder of the
+# header the build writes from src/editions/facts.txt, the native tree's.
 fuzz=$(ls "$root"/rig/fuzz/*.cpp)
 facts_include=$(realpath "$native_tree")/include/pelmora_edition_headers
 fuzz_batch() {
-  echo "$fuzz" | xargs -P "$jobs" -I '{}' "${tidy[@]}" --quiet '{}' -- -std=c++17 -I"$root" \
-    -I"$facts_include" 2>/dev/null
+  echo "$fuzz" | xargs -P "$jobs" -I '{}' "${tidy[@]}" --quiet '{}' -- -std=c++17 -I"$root/src" \
+    -I"$root" -I"$facts_include" 2>/dev/null
 }
 batches=(native_batch "windows_batch $win32_tree:i686-w64-mingw32"
   "windows_batch $win64_tree:x86_64-w64-mingw32" fuzz_batch)
