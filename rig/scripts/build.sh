@@ -14,11 +14,13 @@ if [ "${1:-}" = --release ]; then
   shift
 fi
 
-# The toolchain file of a Windows tree, for its first configuration only: CMake reads it then
-# and keeps what it set, and warns of it as unused when it is given again.
+# toolchain TREE FILE: sets the array toolchain_option to the option that names the toolchain
+# FILE of a Windows tree, for its first configuration only (CMake reads it then and keeps what it
+# set, and warns of it as unused when it is given again), or to none.
 toolchain() {
+  toolchain_option=()
   if ! grep -q '^CMAKE_TOOLCHAIN_FILE:' "$1/CMakeCache.txt" 2>/dev/null; then
-    echo "-DCMAKE_TOOLCHAIN_FILE=$2"
+    toolchain_option=("-DCMAKE_TOOLCHAIN_FILE=$2")
   fi
 }
 
@@ -26,12 +28,14 @@ echo "step: the native tree (build/native): the portable code, its tests, the bu
 cmake -S . -B build/native -G Ninja "$@" >/dev/null
 cmake --build build/native "${targets[@]}"
 echo "step: the 32-bit Windows tree (build/win32): the DLLs, the stand-in host, the tests"
-cmake -S . -B build/win32 -G Ninja $(toolchain build/win32 cmake/mingw-i686.cmake) \
+toolchain build/win32 cmake/mingw-i686.cmake
+cmake -S . -B build/win32 -G Ninja "${toolchain_option[@]}" \
   -DPELMORA_NATIVE_BUILD_DIR="$PWD/build/native" "$@" >/dev/null
 cmake --build build/win32 "${targets[@]}"
 # The 64-bit tree after the 32-bit one, whose programs its comparison test runs.
 echo "step: the 64-bit Windows tree (build/win64): the DLLs, the stand-in host, the tests"
-cmake -S . -B build/win64 -G Ninja $(toolchain build/win64 cmake/mingw-x86_64.cmake) \
+toolchain build/win64 cmake/mingw-x86_64.cmake
+cmake -S . -B build/win64 -G Ninja "${toolchain_option[@]}" \
   -DPELMORA_NATIVE_BUILD_DIR="$PWD/build/native" -DPELMORA_WIN32_BUILD_DIR="$PWD/build/win32" \
   "$@" >/dev/null
 cmake --build build/win64 "${targets[@]}"

@@ -1,7 +1,9 @@
+# shellcheck shell=bash
 # Reads src/editions/facts.txt, the facts that the code, CMake and the scripts share (its opening says
 # the form), for a bash script run from the source root that sources this file: into the array
 # curve_families the texts of the FAMILY lines, the curve families in list order, and into the
 # associative array facts the text of every other line NAME=text, as facts[NAME].
+# shellcheck disable=SC2034 # read by the scripts that source this file
 declare -A facts=()
 curve_families=()
 while IFS= read -r fact_line || [ -n "$fact_line" ]; do

@@ -6,7 +6,9 @@
 # Without a pool it runs the command at once. The build trees name it as their compiler and
 # linker launcher (CMakeLists.txt), the static checks run clang-tidy through it.
 #   rig/scripts/job-slot.sh COMMAND [ARGUMENTS...]
-[ -n "${PELMORA_JOB_POOL:-}" ] && [ -n "${PELMORA_JOB_SLOTS:-}" ] || exec "$@"
+if [ -z "${PELMORA_JOB_POOL:-}" ] || [ -z "${PELMORA_JOB_SLOTS:-}" ]; then
+  exec "$@"
+fi
 # One waiter at a time looks for a free slot; the others wait for the queue's lock, idle.
 exec 8>>"$PELMORA_JOB_POOL/queue"
 flock 8

@@ -16,6 +16,7 @@ name=${1:-source-date.sh}
 
 # git archive puts the archived commit's time in place of this text; in a clone it stays as it
 # is written, which is no number.
+# shellcheck disable=SC2016 # the text git archive looks for, not an expansion
 archived='$Format:%ct$'
 
 if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
