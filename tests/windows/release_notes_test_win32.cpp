@@ -4,8 +4,10 @@
 // the dialog's 8-bit reads give them on the row's code page (1252 for a Western Windows, 932
 // for a Japanese one), converted by Windows itself; the counts come from the generator. A
 // sentence of the notes that is changed without its row fails here, and so does a row that
-// states what the plug-in does not do. What the notes promise of the family an opening selects is
-// held against the real DLLs, their dialog driven in the stand-in host.
+// states what the plug-in does not do. What the notes promise of the family an opening selects and
+// of a full-width space on this process's code page is held against the real DLLs, their dialog
+// driven in the stand-in host, and so are the Japanese edition's texts as a Western Windows shows
+// them.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -13,8 +15,10 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
-#include <cstring>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -91,8 +95,9 @@ const NoteCase kNoteCases[] = {
      "ダイアログの初期値（" JA_TURNS " 4、" JA_DIVISIONS
      " 16、上昇量 0）のままなら、65 頂点の平らな渦巻き",
      kJa, 932, 0, nullptr, nullptr, nullptr, nullptr, 65, 64, 1.5f, nullptr, Rise::Flat},
-    {"with the first rise, 0, it lies flat", "上昇量が初期値の 0 なら平らです", kJa, 932, 3,
-     nullptr, nullptr, "3", nullptr, 49, 48, NAN, nullptr, Rise::Flat},
+    {"with the first rise, 0, it lies flat",
+     "上昇量が初期値の 0 のままなら、渦巻きは平らになります", kJa, 932, 3, nullptr, nullptr, "3",
+     nullptr, 49, 48, NAN, nullptr, Rise::Flat},
     {"the object gets n + 1 vertices joined by n lines",
      "オブジェクトは n + 1 個の頂点と、それをつなぐ n 本の線でできます", kEn, 1252, 3, nullptr,
      nullptr, "3", "5", 16, 15, NAN},
@@ -146,20 +151,40 @@ const NoteCase kNoteCases[] = {
     {"when turns × divisions is more than 1,000,000",
      "「" JA_TURNS " × " JA_DIVISIONS "」が 1,000,000 を超えるとき", kEn, 1252, 0, nullptr, nullptr,
      "62500", "16", 1000001, 1000000, NAN},
-    {"the logarithm, the square root or a power of a negative number",
-     "負の数の対数や平方根、負の数のべき乗", kEn, 1252, 1, nullptr, "-5", nullptr, nullptr,
-     kRefused, 0, NAN},
+    {"the logarithm or the square root of a negative number", "負の数の対数や平方根", kEn, 1252, 1,
+     nullptr, "-5", nullptr, nullptr, kRefused, 0, NAN},
+    // A negative base: refused where its power is not a whole number, built where it is.
+    {"a negative number raised to a power that is not a whole number",
+     "負の数を整数でない指数でべき乗する計算", kEn, 1252, 5, nullptr, "-10", nullptr, nullptr,
+     kRefused, 0, NAN, nullptr, Rise::Unsaid, "2.5"},
+    {"a negative number raised to a power that is not a whole number",
+     "負の数を整数でない指数でべき乗する計算", kJa, 932, 5, nullptr, "-10", nullptr, nullptr,
+     kRefused, 0, NAN, nullptr, Rise::Unsaid, "1.5"},
+    {"A whole power of a negative number is built: Special 1 with b -10 and c 2 squares θ - 10, "
+     "which is negative until θ reaches 10, and gives 65 vertices with the other first values",
+     "負の数でも、指数が整数なら作れます。たとえばオリジナル1 で b を -10、c を 2 にすると、"
+     "θ が 10 になるまでは負の数 θ - 10 を 2 乗しますが、ほかを初期値のままにすれば 65 頂点に"
+     "なります",
+     kEn, 1252, 5, nullptr, "-10", nullptr, nullptr, 65, 64, NAN, nullptr, Rise::Unsaid, "2"},
+    {"A whole power of a negative number is built: Special 1 with b -10 and c 2 squares θ - 10, "
+     "which is negative until θ reaches 10, and gives 65 vertices with the other first values",
+     "負の数でも、指数が整数なら作れます。たとえばオリジナル1 で b を -10、c を 2 にすると、"
+     "θ が 10 になるまでは負の数 θ - 10 を 2 乗しますが、ほかを初期値のままにすれば 65 頂点に"
+     "なります",
+     kJa, 932, 5, nullptr, "-10", nullptr, nullptr, 65, 64, NAN, nullptr, Rise::Unsaid, "2"},
     {"which some families give for some values of a, b, c or the rise",
      "曲線によっては、a、b、c、上昇量の値が次のような原因になります", kJa, 932, 2, nullptr, "0",
      nullptr, nullptr, kRefused, 0, NAN},
     {"or a division by zero", "0 による除算", kEn, 1252, 6, nullptr, "0", nullptr, nullptr,
      kRefused, 0, NAN},  // a / 0^1.2
-    {"(the Logarithmic Duredu with a negative a)",
-     "たとえば対数螺旋で a を負にすると、負の数のべき乗になります", kEn, 1252, 4, "-1.5", nullptr,
-     nullptr, nullptr, kRefused, 0, -1.5f},
-    {"(the Logarithmic Duredu with a negative a)",
-     "たとえば対数螺旋で a を負にすると、負の数のべき乗になります", kJa, 932, 4, "-0.5", "0", "1",
-     "3", kRefused, 0, -0.5f},  // (-0.5)^0 is 1, then not a number
+    {"(the Logarithmic Duredu with a negative a, whose power θ + b is a whole number "
+     "at few points)",
+     "たとえば対数螺旋で a を負にすると、指数 θ + b が整数になる点はわずかなので、作れません", kEn,
+     1252, 4, "-1.5", nullptr, nullptr, nullptr, kRefused, 0, -1.5f},
+    {"(the Logarithmic Duredu with a negative a, whose power θ + b is a whole number "
+     "at few points)",
+     "たとえば対数螺旋で a を負にすると、指数 θ + b が整数になる点はわずかなので、作れません", kJa,
+     932, 4, "-0.5", "0", "1", "3", kRefused, 0, -0.5f},  // (-0.5)^0 is 1, then not a number
     // Numbers beyond a float, and points carried beyond it.
     {"a number beyond about 3.4 × 10^38, such as 1e39 or 70 nines, which is read as infinite",
      "絶対値がおよそ 3.4 × 10^38 を超える数（「1e39」や、9 を 70 個並べたものなど）：無限大として"
@@ -185,17 +210,23 @@ const NoteCase kNoteCases[] = {
     {"(The English edition's Special 6 to 8 use none of a, b and c, so they take any.)",
      "英語版のオリジナル6～8は a、b、c を使わないので、どの値でも作れます", kEn, 932, 12, "1e39",
      nullptr, nullptr, nullptr, 65, 64, kInfinity, nullptr, Rise::Unsaid, "1e39"},
-    {"a rise of 2e37 does once θ passes 17 (the 45th point at 16 divisions a turn)",
-     "たとえば上昇量 2e37 では θ が 17 を超えた点（1 回転 16 分割なら 45 番目の点）で", kEn, 1252,
-     0, nullptr, nullptr, "3", nullptr, kRefused, 0, NAN, "2e37"},  // 49 points, to θ = 18.8
-    {"a rise of 2e37 does once θ passes 17 (the 45th point at 16 divisions a turn)",
-     "たとえば上昇量 2e37 では θ が 17 を超えた点（1 回転 16 分割なら 45 番目の点）で", kJa, 932, 0,
-     nullptr, nullptr, "2", nullptr, 33, 32, NAN, "2e37", Rise::Climbs},  // to θ = 12.6
-    {"c 200 in Special 1 does at the second point",
-     "オリジナル1 で c を 200 にすると 2 番目の点で、座標が無限大になります", kJa, 932, 5, nullptr,
-     nullptr, nullptr, nullptr, kRefused, 0, NAN, nullptr, Rise::Unsaid, "200"},
-    {"c 200 in Special 1 does at the second point",
-     "オリジナル1 で c を 200 にすると 2 番目の点で、座標が無限大になります", kEn, 1252, 5, nullptr,
+    {"With a rise of 2e37, the height rise·θ passes it once θ passes 17: at 16 divisions a "
+     "turn, at the 45th point",
+     "上昇量を 2e37 にすると、1 回転 16 分割なら 45 番目の点（θ が 17 を超えた点）で座標が無限大に"
+     "なります",
+     kEn, 1252, 0, nullptr, nullptr, "3", nullptr, kRefused, 0, NAN,
+     "2e37"},  // 49 points, to θ = 18.8
+    {"With a rise of 2e37, the height rise·θ passes it once θ passes 17: at 16 divisions a "
+     "turn, at the 45th point",
+     "上昇量を 2e37 にすると、1 回転 16 分割なら 45 番目の点（θ が 17 を超えた点）で座標が無限大に"
+     "なります",
+     kJa, 932, 0, nullptr, nullptr, "2", nullptr, 33, 32, NAN, "2e37",
+     Rise::Climbs},  // to θ = 12.6
+    {"With c 200 in Special 1, the radius passes it at the second point",
+     "オリジナル1 で c を 200 にすると 2 番目の点で無限大になります", kJa, 932, 5, nullptr, nullptr,
+     nullptr, nullptr, kRefused, 0, NAN, nullptr, Rise::Unsaid, "200"},
+    {"With c 200 in Special 1, the radius passes it at the second point",
+     "オリジナル1 で c を 200 にすると 2 番目の点で無限大になります", kEn, 1252, 5, nullptr,
      nullptr, "0", nullptr, 1, 0, NAN, nullptr, Rise::Unsaid, "200"},  // the first point alone
     {"(so also " EN_TURNS " 99999999999, read as 2,147,483,647, with the first " EN_DIVISIONS
      ", 16)",
@@ -221,17 +252,17 @@ const NoteCase kNoteCases[] = {
     {"The decimal point is always a full stop", "常に半角のピリオド「.」です", kEn, 1252, 0, "2.75",
      nullptr, nullptr, nullptr, 65, 64, 2.75f},
     {"A text that does not begin with a number, once those spaces are skipped, is 0",
-     "先頭の半角スペースを除いて数値で始まらない文字列は 0 になります", kEn, 1252, 0, "x1", nullptr,
-     "turns 4", nullptr, 1, 0, 0.0f},
+     "先頭の半角スペースを読み飛ばした後、数値で始まらない文字列は 0 になります", kEn, 1252, 0,
+     "x1", nullptr, "turns 4", nullptr, 1, 0, 0.0f},
     {"A text that does not begin with a number, once those spaces are skipped, is 0",
-     "先頭の半角スペースを除いて数値で始まらない文字列は 0 になります", kJa, 932, 0, "  a", nullptr,
-     " " JA_TURNS " 4", nullptr, 1, 0, 0.0f},
-    {"Spaces at the start are skipped: \" 5\" is 5",
-     "先頭の半角スペースは読み飛ばします。「 5」は 5", kEn, 1252, 0, " 5", nullptr, "  2", nullptr,
-     33, 32, 5.0f},
-    {"Spaces at the start are skipped: \" 5\" is 5",
-     "先頭の半角スペースは読み飛ばします。「 5」は 5", kJa, 932, 0, "   5", nullptr, nullptr, " 1",
-     5, 4, 5.0f},
+     "先頭の半角スペースを読み飛ばした後、数値で始まらない文字列は 0 になります", kJa, 932, 0,
+     "  a", nullptr, " " JA_TURNS " 4", nullptr, 1, 0, 0.0f},
+    {"Half-width spaces at the start are skipped on any Windows: \" 5\" is 5",
+     "先頭の半角スペースは、どの Windows でも読み飛ばします。「 5」は 5", kEn, 1252, 0, " 5",
+     nullptr, "  2", nullptr, 33, 32, 5.0f},
+    {"Half-width spaces at the start are skipped on any Windows: \" 5\" is 5",
+     "先頭の半角スペースは、どの Windows でも読み飛ばします。「 5」は 5", kJa, 932, 0, "   5",
+     nullptr, nullptr, " 1", 5, 4, 5.0f},
     {"a, b, c and the rise take an exponent: \"1e2\" is 100",
      "a、b、c、上昇量では指数表記が使えます。「1e2」は 100 です", kEn, 1252, 0, "1e2", nullptr,
      nullptr, nullptr, 65, 64, 100.0f},
@@ -256,23 +287,42 @@ const NoteCase kNoteCases[] = {
      "-2,147,483,648 未満の整数は -2,147,483,648 として読みます", kJa, 932, 0, nullptr, nullptr,
      "-99999999999", "1", 0, 0, NAN, nullptr, Rise::Unsaid, nullptr, -2147483648LL},
     // Full-width digits: the code page decides, whichever the edition.
-    {"in either edition: Windows passes full-width digits on as ordinary ones, so \"４\" is 4",
+    {"in either edition: Windows passes full-width digits on as ordinary ones and the full-width "
+     "space as a half-width one, so \"４\" is 4",
      "Windows が全角の数字を半角の数字に置き換えて渡すので、「４」は 4 になります", kEn, 1252, 0,
      "１.5", nullptr, "４", "１６", 65, 64, 1.5f},
     {"(code page 1252, as on English or Western European Windows), in either edition: Windows "
-     "passes full-width digits on as ordinary ones, so \"４\" is 4",
+     "passes full-width digits on as ordinary ones and the full-width space as a half-width "
+     "one, so \"４\" is 4",
      "システム ロケールが英語や西欧の言語（コード ページ 1252）の Windows では（日本語版・英語版"
      "とも）、Windows が全角の数字を半角の数字に置き換えて渡すので、「４」は 4 になります",
      kJa, 1252, 0, "１.5", nullptr, "４", nullptr, 65, 64, 1.5f},
-    {"on a Japanese Windows (code page 932), in either edition: full-width digits are not numbers, "
-     "so \"４\" is 0",
-     "システム ロケールが日本語の Windows では（日本語版・英語版とも）、全角の数字は数値として"
-     "読み取られません。「４」は 0 になります",
+    {"on a Japanese Windows (code page 932), in either edition: full-width digits are not numbers "
+     "and the full-width space is not skipped, so \"４\" is 0",
+     "システム ロケールが日本語（コード ページ 932）の Windows では（日本語版・英語版とも）、全角の"
+     "数字は数値として読み取られません。「４」は 0 になります",
      kJa, 932, 0, "１.5", nullptr, "４", nullptr, 1, 0, 0.0f},
     {"on a Japanese Windows (code page 932), in either edition: full-width digits are not numbers",
-     "システム ロケールが日本語の Windows では（日本語版・英語版とも）、全角の数字は数値として"
-     "読み取られません",
+     "システム ロケールが日本語（コード ページ 932）の Windows では（日本語版・英語版とも）、全角の"
+     "数字は数値として読み取られません",
      kEn, 932, 0, nullptr, nullptr, "４", nullptr, 1, 0, NAN},
+    // The full-width space at the start: passed on as a half-width one on 1252, kept on 932.
+    {"Windows passes full-width digits on as ordinary ones and the full-width space as a "
+     "half-width one, so \"４\" is 4 and \"　5\" is 5",
+     "全角スペースも半角スペースに置き換えて渡すので、先頭の全角スペースは読み飛ばされ、"
+     "「　5」は 5 になります",
+     kEn, 1252, 0, nullptr, nullptr, "　5", nullptr, 81, 80, NAN},
+    {"Windows passes full-width digits on as ordinary ones and the full-width space as a "
+     "half-width one, so \"４\" is 4 and \"　5\" is 5",
+     "全角スペースも半角スペースに置き換えて渡すので、先頭の全角スペースは読み飛ばされ、"
+     "「　5」は 5 になります",
+     kJa, 1252, 0, "　　2.5", nullptr, nullptr, "　2", 9, 8, 2.5f},
+    {"the full-width space is not skipped, so \"４\" is 0 and \"　5\" is 0",
+     "全角スペースも半角スペースとしては扱われず、読み飛ばされないので、「　5」は 0 になります",
+     kJa, 932, 0, nullptr, nullptr, "　5", nullptr, 1, 0, NAN},
+    {"the full-width space is not skipped, so \"４\" is 0 and \"　5\" is 0",
+     "全角スペースも半角スペースとしては扱われず、読み飛ばされないので、「　5」は 0 になります",
+     kEn, 932, 0, "　2.5", nullptr, nullptr, nullptr, 65, 64, 0.0f},
 };
 
 std::string ReadFile(const std::string& path) {
@@ -449,6 +499,79 @@ TEST(ReleaseNotes, TheKeptFamilyIsTheOneOfTheLastOkThoughItAddedNothing) {
     EXPECT_TRUE(run.observations[1].open);
 
     EXPECT_TRUE(standinDocument.objects.empty());
+    UnloadStandinPlugIn(&plugIn);
+  }
+}
+
+// `text`, 8-bit, as Windows shows it on code page 1252, in UTF-8, without the control characters
+// U+0080 to U+009F that the bytes that code page leaves undefined become, which show nothing.
+std::string AsWesternWindowsShows(const char* text) {
+  const int wide = MultiByteToWideChar(1252, 0, text, -1, nullptr, 0);
+  std::wstring characters(static_cast<size_t>(wide), L'\0');
+  MultiByteToWideChar(1252, 0, text, -1, &characters[0], wide);
+  characters.resize(std::wcslen(characters.c_str()));
+  characters.erase(std::remove_if(characters.begin(), characters.end(),
+                                  [](wchar_t c) { return c >= 0x80 && c <= 0x9F; }),
+                   characters.end());
+  const int narrow =
+      WideCharToMultiByte(CP_UTF8, 0, characters.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string shown(static_cast<size_t>(narrow), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, characters.c_str(), -1, &shown[0], narrow, nullptr, nullptr);
+  shown.resize(std::strlen(shown.c_str()));
+  return shown;
+}
+
+// The Japanese edition's menu entry and its name in the plug-in list, as its DLL gives them to
+// the modeller, read as a Western Windows reads them: both notes quote them so.
+TEST(ReleaseNotes, TheJapaneseTextsAreQuotedAsAWesternWindowsShowsThem) {
+  const EditionCase* japaneseEdition = BuiltEdition(Edition::Japanese);
+  if (japaneseEdition == nullptr) GTEST_SKIP() << "this build made no Japanese edition";
+  const std::string english = Squeezed(ReadFile(PELMORA_RELEASE_TEXTS_DIR "/README-en.txt"));
+  const std::string japanese = Squeezed(ReadFile(PELMORA_RELEASE_TEXTS_DIR "/README-ja.txt"));
+  ResetStandinHost();
+  StandinPlugIn plugIn;
+  ASSERT_EQ(LoadStandinPlugIn(japaneseEdition->dll, &plugIn), 1);
+  StandinPlugInIdentity identity;
+  ASSERT_EQ(StartStandinPlugIn(plugIn, kStandinHostVersion, &identity), 1);
+  ASSERT_NE(identity.name, nullptr);
+  ASSERT_FALSE(identity.menuTexts.empty());
+  for (const char* text : {identity.name, identity.menuTexts[0]}) {
+    const std::string shown = AsWesternWindowsShows(text);
+    EXPECT_NE(english.find(Squeezed(shown)), std::string::npos) << "README-en.txt lacks: " << shown;
+    EXPECT_NE(japanese.find(Squeezed(shown)), std::string::npos)
+        << "README-ja.txt lacks: " << shown;
+  }
+  UnloadStandinPlugIn(&plugIn);
+}
+
+// A full-width space typed at the start of a field, as a Japanese input method types it, in each
+// edition's DLL on this process's code page: Windows passes it on as a half-width space on 1252,
+// so that Turns "　5" is 5, and keeps it on 932, where the text reads as 0. Its CTest entries run
+// it on each code page, naming the one meant in PELMORA_ANSI_CODE_PAGE.
+TEST(ReleaseNotes, AFullWidthSpaceAtTheStartIsSkippedOnlyOnAWesternCodePage) {
+  const UINT codePage = GetACP();
+  if (const char* meant = std::getenv("PELMORA_ANSI_CODE_PAGE")) {
+    ASSERT_EQ(codePage, std::strtoul(meant, nullptr, 10));
+  }
+  ASSERT_TRUE(codePage == 1252 || codePage == 932) << "ANSI code page " << codePage;
+  const size_t vertices = codePage == 1252 ? 5 * 16 + 1 : 1;
+  for (const EditionCase& edition : kEditions) {
+    SCOPED_TRACE(edition.dll);
+    ResetStandinHost();
+    StandinPlugIn plugIn;
+    ASSERT_EQ(LoadStandinPlugIn(edition.dll, &plugIn), 1);
+    StandinPlugInIdentity identity;
+    ASSERT_EQ(StartStandinPlugIn(plugIn, kStandinHostVersion, &identity), 1);
+    DialogScript script;
+    script.actions = {TypeCharacters(kFieldTurns, L"\u30005"), Click(IDOK)};
+    const DialogRun run = RunDrivenDialog(
+        script, [&] { return static_cast<intptr_t>(plugIn.create(0, &standinDocument)); });
+    EXPECT_TRUE(run.found);
+    EXPECT_FALSE(run.stuck);
+    EXPECT_EQ(run.result, 1);
+    ASSERT_EQ(standinDocument.objects.size(), 1u);
+    EXPECT_EQ(standinDocument.objects[0]->vertices.size(), vertices)
+        << EN_TURNS " a full-width space and 5, on code page " << codePage;
     UnloadStandinPlugIn(&plugIn);
   }
 }

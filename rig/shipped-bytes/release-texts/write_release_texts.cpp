@@ -2,8 +2,9 @@
 // line ends, so that Notepad on any Windows shows it right. In the template, @VERSION@ stands for
 // the project's version, @FILE_VERSION@ for the four numbers of the DLLs' fixed file version as
 // Explorer shows them, @AUTHORSHIP@ for the authorship notice, and @ENGLISH_...@ and
-// @JAPANESE_...@ for what each edition shows, @FIRST_...@ for the texts the dialog's fields first
-// hold (Placeholders below lists them), in UTF-8.
+// @JAPANESE_...@ for what each edition shows (..._ON_1252@: the Japanese edition's texts as a
+// Western Windows shows them), @FIRST_...@ for the texts the dialog's fields first hold
+// (Placeholders below lists them), in UTF-8.
 // A template names the dialog's labels through their placeholders only, so that a renamed label
 // changes the texts with it: one that spells a label itself (LabelsTheTemplateSpells below) is
 // refused.
@@ -13,6 +14,8 @@
 // (src/editions/formula_texts.h); such a line that goes on with [same] is written only for a family
 // whose two formulas read the same, one that goes on with [differs] only for the others.
 // Usage: release-texts TEMPLATE OUTPUT
+#include <iconv.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -42,6 +45,28 @@ std::string FileVersionText() {
          std::to_string(PELMORA_VERSION_PATCH) + ".0";
 }
 
+// The Japanese edition's Shift-JIS `text` as Windows shows it where the code page for non-Unicode
+// programs is 1252 (Western), in UTF-8: each byte a character of that code page. The five bytes
+// it leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become control characters that show
+// nothing, so they are left out. Empty when the C library has no code page 1252.
+std::string AsWesternWindowsShows(const char* text) {
+  iconv_t converter = iconv_open("UTF-8", "CP1252");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return "";
+  std::string shown;
+  for (const char* at = text; *at != '\0'; ++at) {
+    char byte = *at;
+    char character[4];
+    char* from = &byte;
+    char* to = character;
+    size_t left = 1, room = sizeof character;
+    if (iconv(converter, &from, &left, &to, &room) != static_cast<size_t>(-1)) {
+      shown.append(character, to);
+    }
+  }
+  iconv_close(converter);
+  return shown;
+}
+
 struct Placeholder {
   std::string name;
   std::string text;  // UTF-8; empty when an edition's text does not convert
@@ -59,6 +84,8 @@ std::vector<Placeholder> Placeholders() {
       {"@JAPANESE_PLUGIN_NAME@", EditionTextUtf8(Edition::Japanese, kJapaneseEdition.plugInName)},
       {"@ENGLISH_MENU_TEXT@", EditionTextUtf8(Edition::English, kEnglishEdition.menuText)},
       {"@JAPANESE_MENU_TEXT@", EditionTextUtf8(Edition::Japanese, kJapaneseEdition.menuText)},
+      {"@JAPANESE_PLUGIN_NAME_ON_1252@", AsWesternWindowsShows(kJapaneseEdition.plugInName)},
+      {"@JAPANESE_MENU_TEXT_ON_1252@", AsWesternWindowsShows(kJapaneseEdition.menuText)},
       {"@ENGLISH_CAPTION@", PELMORA_ENGLISH_DIALOG_CAPTION},
       {"@JAPANESE_CAPTION@", PELMORA_JAPANESE_DIALOG_CAPTION},
       {"@ENGLISH_TYPE_GROUP@", PELMORA_ENGLISH_DIALOG_TYPE_GROUP},
