@@ -461,6 +461,96 @@ const FieldReading& ReadingOf(const std::vector<FieldReading>& readings, int con
   return readings.front();  // every control of the table has its reading
 }
 
+// An operand of a formula text (src/editions/formula_texts.h): the one that starts at byte `at`,
+// or with `backwards` the one that ends there; a coefficient letter, θ, or a sum of those in
+// parentheses ("(θ + b)"). Its text without the parentheses goes into `operand` and its value at
+// angle `theta` into `value`. False for any other operand.
+bool FormulaOperand(const std::string& formula, size_t at, bool backwards,
+                    const DureduParams& params, double theta, std::string* operand, double* value) {
+  static const std::string kTheta = "θ";
+  size_t first = 0, last = 0;  // the operand's bytes [first, last)
+  if (backwards && at > 0 && formula[at - 1] == ')') {
+    const size_t open = formula.rfind('(', at - 1);
+    if (open == std::string::npos) return false;
+    first = open + 1;
+    last = at - 1;
+  } else if (backwards && at > 0) {
+    first = at - 1;
+    last = at;
+  } else if (!backwards && at < formula.size() && formula[at] == '(') {
+    const size_t close = formula.find(')', at);
+    if (close == std::string::npos) return false;
+    first = at + 1;
+    last = close;
+  } else if (!backwards && formula.compare(at, kTheta.size(), kTheta) == 0) {
+    first = at;
+    last = at + kTheta.size();
+  } else if (!backwards && at < formula.size()) {
+    first = at;
+    last = at + 1;
+  } else {
+    return false;
+  }
+  *operand = formula.substr(first, last - first);
+  *value = 0;
+  for (size_t term = 0;;) {
+    const size_t plus = operand->find(" + ", term);
+    const std::string name =
+        operand->substr(term, plus == std::string::npos ? std::string::npos : plus - term);
+    if (name == kTheta) {
+      *value += theta;
+    } else if (name == "a" || name == "b" || name == "c") {
+      *value += name == "a" ? params.a : name == "b" ? params.b : params.c;
+    } else {
+      return false;
+    }
+    if (plus == std::string::npos) return true;
+    term = plus + 3;
+  }
+}
+
+// "a = -1.5", "θ + b = -5": an operand with its value.
+std::string OperandWithValue(const std::string& operand, double value) {
+  return operand + " = " + DecimalText(value);
+}
+
+// What in `formula` at angle `theta` is no real number: a power of a negative number that is not
+// a whole power, the square root or the logarithm of a negative number, the logarithm of 0; the
+// family's name leads ("the Logarithmic Duredu raises a = -1.5 to the power θ + b = 1.2, which is
+// not a whole number"). Empty when none of these is.
+std::string NotRealCause(const std::string& familyName, const std::string& formula,
+                         const DureduParams& params, double theta) {
+  std::string base, exponent;
+  double baseValue = 0, exponentValue = 0;
+  for (size_t caret = formula.find('^'); caret != std::string::npos;
+       caret = formula.find('^', caret + 1)) {
+    if (FormulaOperand(formula, caret, true, params, theta, &base, &baseValue) &&
+        FormulaOperand(formula, caret + 1, false, params, theta, &exponent, &exponentValue) &&
+        baseValue < 0 && exponentValue != std::floor(exponentValue)) {
+      return "the " + familyName + " raises " + OperandWithValue(base, baseValue) +
+             " to the power " + OperandWithValue(exponent, exponentValue) +
+             ", which is not a whole number";
+    }
+  }
+  for (const char* function : {"√", "ln"}) {
+    const std::string name = function;
+    for (size_t at = formula.find(name); at != std::string::npos; at = formula.find(name, at + 1)) {
+      std::string operand;
+      double value = 0;
+      if (!FormulaOperand(formula, at + name.size(), false, params, theta, &operand, &value)) {
+        continue;
+      }
+      const bool root = name == "√";
+      if (value < 0 || (!root && value == 0)) {
+        return "the " + familyName + " takes " + (root ? "the square root" : "the logarithm ln") +
+               " of " + OperandWithValue(operand, value) + ", which is " +
+               (value < 0 ? "negative" : "0");
+      }
+    }
+  }
+  return "";
+}
+
 // Why the point of sample `sample` is at infinity or not a number, with what to type instead:
 // the part of the point that is not (the height rise·θ or the radius r(θ)), found by the
 // generator's own per-sample arithmetic, and the field that drives it.
@@ -507,10 +597,16 @@ std::string PointCause(const std::vector<FieldReading>& readings, const DureduPa
   const FormulaTexts& formula = kFormulaTexts[family];
   const std::string values = "a = " + DecimalText(params.a) + ", b = " + DecimalText(params.b) +
                              ", c = " + DecimalText(params.c);
-  std::string line = std::string("the ") + kEnglishEdition.listTexts[family] + "'s radius r(θ) = " +
-                     (edition == Edition::Japanese ? formula.japanese : formula.english) + " is " +
+  const std::string familyName = kEnglishEdition.listTexts[family];
+  const std::string formulaText = edition == Edition::Japanese ? formula.japanese : formula.english;
+  const std::string notReal = NotRealCause(familyName, formulaText, params, theta);
+  std::string line = "the " + familyName + "'s radius r(θ) = " + formulaText + " is " +
                      (std::isnan(r) ? "not a number" : "infinite") + " at " + where + " (" + angle +
                      ", " + values + ")";
+  if (!notReal.empty()) {
+    line = "at " + where + " (" + angle + ") " + notReal + ": its radius r(θ) = " + formulaText +
+           " is " + (std::isnan(r) ? "not a number" : "infinite");
+  }
   // The coefficient that drives it: the one whose first text makes the whole set build.
   for (const FieldReading& reading : readings) {
     const ParameterField& field = *reading.field;
@@ -518,8 +614,8 @@ std::string PointCause(const std::vector<FieldReading>& readings, const DureduPa
     DureduParams changed = params;
     StoreFieldText(field, field.firstText, &changed);
     if (JudgeDureduParams(changed, edition).refusal == DureduRefusal::None) {
-      return line + "; with " + field.name + " " + field.firstText + ", its first text, the set " +
-             "builds";
+      return line + "; give " + field.name + " its first text, " + field.firstText +
+             ", and the set builds";
     }
   }
   return line + "; change a, b or c so that r(θ) is a finite number at every point";
