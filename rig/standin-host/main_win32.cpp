@@ -21,11 +21,17 @@
 // as itself only on code page 932.
 // The report ends with the plug-in's warning beeps: OK that left the dialog open with a beep was
 // refused because the set cannot be built, without one it found no entry selected or a field
-// empty. After a beep it names the cause, judged from the texts the fields held before the last
-// action, read and checked by the plug-in's own rules: divisions 0, more than kMaxSamples
-// samples, or the first sample whose point is not finite. A field is named by the English
-// edition's label, as the report is in English, and one whose text is not just the number it
-// reads as is quoted beside that number.
+// empty. The fields are judged from the texts they held before the last action, read and checked
+// by the plug-in's own rules. A "read as:" line quotes, as typed, each text that reads as another
+// number than it spells, whether or not the set builds. After a beep a "refused:" line names the
+// one cause and ends with what to type instead: divisions 0, more than kMaxSamples samples, or of
+// the first point that is not finite (counted from 1, as the release notes count), the field
+// whose text reads as infinite or the part of the point that is not finite, found by the
+// generator's own per-sample arithmetic. A field is named by the English edition's label, as the
+// report is in English.
+// A run the host cannot make names its one cause on a line of its own: a wrong word of the
+// command line (then the usage), or a DLL that is missing, of the other architecture, no DLL, or
+// without one of the seven exports.
 // Exit status: 0 when the command added an object, 1 when it returned 0, 2 when the host could not
 // run it (usage, a DLL that does not load or refuses the host, a file not written) or the plug-in
 // broke the host's rule that only a confirmed OK adds anything (it returned non-zero or added an
@@ -70,7 +76,7 @@ void PrintUsage() {
       "usage: standin-host PLUGIN.dll [--obj FILE] [--png FILE] [--host-version N] [ACTION...]\n"
       "  loads PLUGIN.dll, starts it and runs its create command; the actions are played on the\n"
       "  dialog in order, as a user would (without any: ok):\n"
-      "    family=K       choose entry K of the curve list (0 first) with the arrow keys\n"
+      "    family=K       choose entry K of the curve list (0 to %d) with the arrow keys\n"
       "    a=T b=T c=T rise=T turns=T divisions=T\n"
       "                   type text T into that field, replacing what it holds (a=, with\n"
       "                   nothing after it, empties the field)\n"
@@ -87,7 +93,7 @@ void PrintUsage() {
       "  ja_JP.UTF-8).\n"
       "exit status: 0 the command added an object, 1 it added none, 2 the host could not run it\n"
       "  or the plug-in broke the host's rules (the messages say which)\n",
-      static_cast<unsigned>(kStandinHostVersion));
+      kCurveTypeCount - 1, static_cast<unsigned>(kStandinHostVersion));
 }
 
 // `text`, a decimal whole number with nothing after it, when it is from 0 to `limit` - 1; -1
@@ -395,7 +401,14 @@ std::string Reading(const FieldReading& reading) {
   const std::string value =
       whole ? Grouped(static_cast<int64_t>(reading.value)) : DecimalText(reading.value);
   if (!reading.otherwise) return label + " is " + value;
-  const std::string quoted = reading.typed.empty() ? Utf8Of(reading.text.c_str()) : reading.typed;
+  std::string quoted = reading.typed.empty() ? Utf8Of(reading.text.c_str()) : reading.typed;
+  // A typed text quoted in full would fill the screen: as many bytes as OK reads, cut at the start
+  // of a UTF-8 character.
+  if (quoted.size() > size_t{kFieldTextBytes}) {
+    size_t cut = kFieldTextBytes;
+    while (cut > 0 && (static_cast<unsigned char>(quoted[cut]) & 0xC0) == 0x80) --cut;
+    quoted = quoted.substr(0, cut) + "…";
+  }
   std::string line = label + " '" + quoted + "'";
   if (reading.typed.empty() && reading.fullLength > reading.text.size()) {
     line += " (the first " + std::to_string(reading.text.size()) + " of its " +
