@@ -317,6 +317,9 @@ std::string NumberText(const char* format, double value) {
   return text;
 }
 
+// The largest float to two digits, "3.4e38": beyond about that a number is infinite.
+std::string FloatLimit() { return NumberText("%.2g", std::numeric_limits<float>::max()); }
+
 // A decimal number as the report writes it: "1.5", "2e37", "infinite".
 std::string DecimalText(double value) {
   if (std::isinf(value)) return value > 0 ? "infinite" : "minus infinite";
@@ -415,7 +418,7 @@ std::string Reading(const FieldReading& reading) {
             Grouped(static_cast<int64_t>(reading.fullLength)) + " bytes, all that OK reads)";
   }
   line += " reads as " + value;
-  if (std::isinf(reading.value)) line += ": a number beyond about 3.4e38";
+  if (std::isinf(reading.value)) line += ": a number beyond about " + FloatLimit();
   return line;
 }
 
@@ -576,7 +579,8 @@ std::string PointCause(const std::vector<FieldReading>& readings, const DureduPa
   std::snprintf(angle, sizeof angle, "θ = %.4g", static_cast<double>(theta));
   if (!std::isfinite(point.y)) {
     const FieldReading& rise = ReadingOf(readings, kFieldRise);
-    if (!std::isfinite(params.rise)) return Reading(rise) + "; keep rise within about ±3.4e38";
+    if (!std::isfinite(params.rise))
+      return Reading(rise) + "; keep rise within about ±" + FloatLimit();
     // The last point climbs highest, its θ the largest; the most rise is given to two digits,
     // rounded towards 0 so that it builds.
     const double lastTheta = SampleAngle(params.turns * params.divisions, params.divisions);
@@ -584,9 +588,9 @@ std::string PointCause(const std::vector<FieldReading>& readings, const DureduPa
     const double unit = std::pow(10.0, std::floor(std::log10(most)) - 1);
     const std::string riseText =
         rise.otherwise ? Reading(rise) + "," : "rise " + Utf8Of(rise.text.c_str());
-    return riseText + " puts " + where + ", at " + angle +
-           ", beyond about 3.4e38; keep rise within ±" +
-           NumberText("%.2g", std::floor(most / unit) * unit) + " for these turns and divisions";
+    return riseText + " puts " + where + ", at " + angle + ", beyond about " + FloatLimit() +
+           "; keep rise within ±" + NumberText("%.2g", std::floor(most / unit) * unit) +
+           " for these turns and divisions";
   }
   // The radius: a coefficient that reads as infinite drives it when the formula is finite
   // without it.
@@ -603,7 +607,7 @@ std::string PointCause(const std::vector<FieldReading>& readings, const DureduPa
   }
   if (!infinite.empty() &&
       std::isfinite(CurveRadius(finite.curveType, theta, finite.a, finite.b, finite.c, edition))) {
-    return infinite + "; keep " + names + " within about ±3.4e38";
+    return infinite + "; keep " + names + " within about ±" + FloatLimit();
   }
   const CurveType::Value family = FormulaFamilyOf(params.curveType);
   const float r = CurveRadius(params.curveType, theta, params.a, params.b, params.c, edition);
