@@ -132,7 +132,7 @@ std::string ParseAction(const std::string& word, const std::wstring& wideWord,
       if (value.empty()) script->actions.push_back(PressKey(VK_BACK));
       return "";
     }
-    return "not an action: " + word;
+    return "not an action: " + word + " (the actions are below)";
   }
   if (word == "ok") {
     script->actions.push_back(Click(IDOK));
@@ -143,7 +143,7 @@ std::string ParseAction(const std::string& word, const std::wstring& wideWord,
   } else if (word == "enter" || word == "escape") {
     script->actions.push_back(PressKey(word == "enter" ? VK_RETURN : VK_ESCAPE));
   } else {
-    return "not an action: " + word;
+    return "not an action: " + word + " (the actions are below)";
   }
   return "";
 }
@@ -768,7 +768,15 @@ int main(int argc, char** argv) {
     std::printf("menu text %zu:     %s\n", i, Utf8Of(identity.menuTexts[i]).c_str());
   }
   if (!started) {
-    std::fprintf(stderr, "standin-host: the plug-in refused this host\n");
+    if (identity.interfaceVersion == 0) {
+      std::fprintf(stderr,
+                   "standin-host: the plug-in refused host version 0x%X (MQCheckVersion answered "
+                   "0): give a newer one with --host-version, or leave it out for 0x%X\n",
+                   static_cast<unsigned>(options.hostVersion),
+                   static_cast<unsigned>(kStandinHostVersion));
+    } else {
+      std::fprintf(stderr, "standin-host: the plug-in did not start: MQInit returned 0\n");
+    }
     UnloadStandinPlugIn(&plugIn);
     return 2;
   }
