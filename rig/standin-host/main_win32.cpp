@@ -294,8 +294,8 @@ std::string FieldLabel(const ParameterField& field) {
 // A field's text as OK read it, and what it read it as.
 struct FieldReading {
   const ParameterField* field = nullptr;
-  std::string text;        // the first kFieldTextBytes bytes of the field's text, in the ANSI code
-                           // page
+  std::string text;        // what OK reads of the field's text, in the ANSI code page: its whole
+                           // characters within the first kFieldTextBytes bytes
   size_t fullLength = 0;   // the bytes the field held
   double value = 0;        // the number OK stored, a float or a 32-bit whole number
   bool otherwise = false;  // the text spells another number than it reads as, or none
@@ -375,6 +375,14 @@ std::vector<FieldReading> ReadFields(const DialogObservation& seen, const Dialog
     reading.field = &field;
     reading.text = held.substr(0, kFieldTextBytes);
     reading.fullLength = held.size();
+    // OK reads whole characters only: the first byte of a double-byte one cut in two goes.
+    size_t whole = 0;
+    while (whole < reading.text.size()) {
+      const size_t next = whole + (IsDBCSLeadByte(static_cast<BYTE>(reading.text[whole])) ? 2 : 1);
+      if (next > reading.text.size()) break;
+      whole = next;
+    }
+    reading.text.resize(whole);
     StoreFieldText(field, reading.text.c_str(), params);
     if (field.number == FieldNumber::Decimal) {
       const float value = params->*field.decimal;
@@ -405,9 +413,9 @@ std::string Reading(const FieldReading& reading) {
       whole ? Grouped(static_cast<int64_t>(reading.value)) : DecimalText(reading.value);
   if (!reading.otherwise) return label + " is " + value;
   std::string quoted = reading.typed.empty() ? Utf8Of(reading.text.c_str()) : reading.typed;
-  // A typed text quoted in full would fill the screen: as many bytes as OK reads, cut at the start
-  // of a UTF-8 character.
-  if (quoted.size() > size_t{kFieldTextBytes}) {
+  // A long typed text quoted in full would fill the screen: as many bytes as OK reads, cut at the
+  // start of a UTF-8 character. The field's own text is already cut where OK stops reading.
+  if (!reading.typed.empty() && quoted.size() > size_t{kFieldTextBytes}) {
     size_t cut = kFieldTextBytes;
     while (cut > 0 && (static_cast<unsigned char>(quoted[cut]) & 0xC0) == 0x80) --cut;
     quoted = quoted.substr(0, cut) + "…";
