@@ -18,6 +18,8 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   # The decimal conversion of the dialog's fields (header-only)
   libfast-float-dev
+  # The PNG encoder of the stand-in host's pictures (header-only)
+  libstb-dev
   libcairo2-dev pkgconf fonts-dejavu-core fonts-ipafont-gothic fonts-wine locales
   # An OBJ reader of others (Assimp), for the tests
   assimp-utils

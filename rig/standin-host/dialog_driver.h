@@ -22,7 +22,8 @@ enum class DialogActionKind : int32_t {
                    // into its text field
   TypeCharacters,  // as TypeText, with the UTF-16 characters of `characters`, each posted as
                    // the window system delivers a character a person types, whatever the
-                   // keyboard or input method: the dialog's windows get it in their own form
+                   // keyboard or input method: the dialog's windows get it in their own form;
+                   // those past the first kFieldTextBytes + 1 are pasted at the caret at once
   ChooseEntry,     // pick entry `value` of the curve list with the keyboard: focus to the list,
                    // then the arrow keys, one press at a time, until it is selected
   PressKey,        // press and release virtual key `value` (VK_RETURN, VK_ESCAPE, VK_TAB, VK_DOWN,

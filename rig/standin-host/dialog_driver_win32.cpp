@@ -8,6 +8,7 @@
 // dialog has handled the action and everything it caused.
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <thread>
 
 #include "dialog/dialog_resources.h"
+#include "dialog/parameter_fields.h"
 #include "standin-host/dialog_driver.h"
 #include "standin-host/png_writer.h"
 
@@ -288,7 +290,16 @@ bool Play(Driver& driver, const DialogAction& action) {
       if (!Settle(driver)) return false;
       HWND target = FocusWindow(driver);
       // Posted in UTF-16, the window system converts each to the form of the window it reaches.
-      for (wchar_t character : action.characters) PostMessageW(target, WM_CHAR, character, 1);
+      // An edit control lays its whole text out again for each character, so a text of
+      // thousands would take minutes: the characters past what OK reads of a field (each is at
+      // least a byte) go in at the caret at once, as a paste puts them, and the field holds the
+      // same text and gives the same answer as if all had been typed.
+      const size_t typed = std::min(action.characters.size(), size_t{kFieldTextBytes} + 1);
+      for (size_t i = 0; i < typed; ++i) PostMessageW(target, WM_CHAR, action.characters[i], 1);
+      if (typed == action.characters.size()) break;
+      if (!Settle(driver)) return false;
+      const std::wstring rest = action.characters.substr(typed);
+      SendMessageW(target, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(rest.c_str()));
       break;
     }
     case DialogActionKind::ChooseEntry: {

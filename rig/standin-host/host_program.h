@@ -26,7 +26,10 @@ struct StandinPlugIn {
 
 // Loads the DLL at `path` and looks up the seven exports by name into `plugIn`. Returns 1 when
 // all seven were found; 0 when the DLL does not load or lacks one, and then it is released again.
-int LoadStandinPlugIn(const char* path, StandinPlugIn* plugIn);
+// `missingExport`, when given, gets the name of the first export the DLL lacks, and null when it
+// lacks none or did not load.
+int LoadStandinPlugIn(const char* path, StandinPlugIn* plugIn,
+                      const char** missingExport = nullptr);
 
 // Releases the plug-in's module; the exports are cleared.
 void UnloadStandinPlugIn(StandinPlugIn* plugIn);

@@ -20,20 +20,26 @@ constexpr int32_t kMostMenuEntries = 64;
 
 }  // namespace
 
-int LoadStandinPlugIn(const char* path, StandinPlugIn* plugIn) {
+int LoadStandinPlugIn(const char* path, StandinPlugIn* plugIn, const char** missingExport) {
   *plugIn = StandinPlugIn();
+  const char* missing = nullptr;
+  if (missingExport) *missingExport = nullptr;
   HMODULE module = LoadLibraryA(path);
   if (!module) return 0;
-  const bool all = FindExport(module, "MQCheckVersion", &plugIn->checkVersion) &&
-                   FindExport(module, "MQInit", &plugIn->init) &&
-                   FindExport(module, "MQGetPlugInID", &plugIn->getPlugInId) &&
-                   FindExport(module, "MQGetPlugInName", &plugIn->getPlugInName) &&
-                   FindExport(module, "MQGetPlugInType", &plugIn->getPlugInType) &&
-                   FindExport(module, "MQEnumString", &plugIn->enumString) &&
-                   FindExport(module, "MQCreate", &plugIn->create);
-  if (!all) {
+  const auto find = [&](const char* name, auto* slot) {
+    if (!missing && !FindExport(module, name, slot)) missing = name;
+  };
+  find("MQCheckVersion", &plugIn->checkVersion);
+  find("MQInit", &plugIn->init);
+  find("MQGetPlugInID", &plugIn->getPlugInId);
+  find("MQGetPlugInName", &plugIn->getPlugInName);
+  find("MQGetPlugInType", &plugIn->getPlugInType);
+  find("MQEnumString", &plugIn->enumString);
+  find("MQCreate", &plugIn->create);
+  if (missing) {
     FreeLibrary(module);
     *plugIn = StandinPlugIn();
+    if (missingExport) *missingExport = missing;
     return 0;
   }
   plugIn->module = module;

@@ -23,8 +23,8 @@ namespace {
 // (a wide literal joined with a plain one is wide as a whole).
 constexpr wchar_t kThetaLabel[] = L"" PELMORA_DIALOG_THETA_LABEL;
 
-// One field's text: at most 63 bytes and the terminating zero.
-constexpr int kFieldTextSize = 64;
+// One field's text with its terminating zero.
+constexpr int kFieldTextSize = kFieldTextBytes + 1;
 
 int32_t CurveListSelection(HWND dialog) {
   HWND list = GetDlgItem(dialog, kCurveList);

@@ -34,6 +34,10 @@ constexpr ParameterField WholeField(const char* name, int control, int32_t Dured
   return {name, control, FieldNumber::Whole, nullptr, member, firstText};
 }
 
+// The bytes of a field's text that OK reads, its first ones: the rest of a longer text is not
+// read.
+constexpr int kFieldTextBytes = 63;
+
 // In the order an opening fills the fields and OK reads them.
 inline constexpr ParameterField kParameterFields[] = {
     DecimalField("a", kFieldA, &DureduParams::a, PELMORA_FIRST_A),

@@ -3,15 +3,22 @@
 #   WINE_RUN, HOST, BIN   the build's wine-run, standin-host.exe and the folder of the DLLs
 #   DLL, EDITION          the plug-in DLL's file name and its edition (english, japanese)
 #   VALUES                the dialog's values as name=value pairs joined by commas (family=7,a=2),
-#                         typed into the dialog before OK; empty for the defaults
-#   ENDING                the last action (ok, cancel, ...)
-#   STATUS                the exit status the run must end with
+#                         typed into the dialog before OK, and any other words of the command
+#                         line; empty for the defaults. {N*T} in it stands for text T N times
+#   ENDING                the last action (ok, cancel, ...); empty for none
+#   STATUS                the exit status the run must end with; 2 is a run the host refuses,
+#                         of which only LINE is checked
+#   LINE                  a line the report (its output and its messages) must hold
 #   CODE_PAGE             the ANSI code page of the Windows it runs as: 932 (Japanese, under the
 #                         locale ja_JP.UTF-8) or 1252 (Western, under C.UTF-8)
 #   CHECKER, WORK         the native files checker, and a folder for the run's files
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 string(REPLACE "," ";" values "${VALUES}")
+while(values MATCHES "{([0-9]+)\\*([^}]*)}")
+  string(REPEAT "${CMAKE_MATCH_2}" ${CMAKE_MATCH_1} repeated)
+  string(REPLACE "${CMAKE_MATCH_0}" "${repeated}" values "${values}")
+endwhile()
 if(CODE_PAGE STREQUAL "932")
   set(locale ja_JP.UTF-8)
 elseif(CODE_PAGE STREQUAL "1252")
@@ -24,10 +31,18 @@ execute_process(
           ${WORK}/spiral.obj --png ${WORK}/dialog.png ${values} ${ENDING}
   WORKING_DIRECTORY ${BIN}
   RESULT_VARIABLE status
-  OUTPUT_VARIABLE report)
+  OUTPUT_VARIABLE report
+  ERROR_VARIABLE report)
 message("${report}")
 if(NOT status STREQUAL "${STATUS}")
   message(FATAL_ERROR "standin-host ended with ${status}, not ${STATUS}")
+endif()
+string(FIND "${report}" "${LINE}" at)
+if(at LESS 0)
+  message(FATAL_ERROR "the report does not hold the line '${LINE}'")
+endif()
+if(STATUS EQUAL 2)
+  return()
 endif()
 # The report shows the menu entry as the modeller would, decoded by the run's code page: the
 # Japanese edition's Shift-JIS 渦巻き (89 51 8A AA 82 AB) reads as itself only on 932.
