@@ -290,7 +290,7 @@ TEST_F(ParameterDialog, ARefusedSetKeepsTheDialogOpenWithTheTextsAsTyped) {
 // message loop (host_calls.h), once the dialog is open and idle; the test waits until the call
 // has run and the dialog's window is gone.
 DialogRun RunHostCall(HWND hostWindow, HostCallRun* call) {
-  const DialogRun run = RunDrivenDialog(HostCallScript(hostWindow, call), OpenParameterDialog);
+  DialogRun run = RunDrivenDialog(HostCallScript(hostWindow, call), OpenParameterDialog);
   EXPECT_TRUE(run.found);
   EXPECT_FALSE(run.stuck);
   EXPECT_FALSE(run.leftOpen);
