@@ -37,7 +37,8 @@ expect(plain_row rows.txt rows "" 0 "row: name=[plain] value=[text]")
 expect(empty_value rows.txt rows "" 0 "row: name=[empty] value=[]")
 expect(semicolon_kept rows.txt rows "" 0 "row: name=[semicolon] value=[a;b]")
 expect(last_takes_the_rest rows.txt rows "" 0 "row: name=[bar_in_the_last] value=[x|y]")
-expect(no_header no_header.txt rows "" 1 "its first row, 'english_defaults|English|', is no header row")
+expect(no_header no_header.txt rows "" 1
+       "its first row, 'english_defaults|English|', is no header row")
 expect(column_twice twice.txt rows "" 1 "its header row 'name|value|name' names a column twice")
 expect(tests_made rows.txt tests "name,value" 0
        "tests: row_bar_in_the_last;row_empty;row_plain;row_semicolon")
@@ -47,4 +48,5 @@ expect(test_of_a_row rows.txt tests "name,value" 0
 expect(semicolon_in_a_command rows.txt tests "name,value" 0 "\"-Dvalue=a;b\" \"-DWORK=")
 expect(placeholder_of_no_column rows.txt tests "name,value,valeu" 1
        "the tests name {valeu}, which is no column of the header row")
-expect(column_unused rows.txt tests "name" 1 "the column 'value' of its header row is used by no test")
+expect(column_unused rows.txt tests "name" 1
+       "the column 'value' of its header row is used by no test")

@@ -89,7 +89,8 @@ endfunction()
 #             {edition} or {Edition} makes an entry a built edition, run in the edition's locale,
 #             and {piece} an entry a piece, PIECES of them (pelmora_fill_entry).
 function(pelmora_windows_test program)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "HOST" "PIECES" "LINKS;LOADS;DEFINES;INCLUDES;REQUIRES;RUNS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "HOST" "PIECES"
+                        "LINKS;LOADS;DEFINES;INCLUDES;REQUIRES;RUNS")
   pelmora_tree_has(has ${arg_REQUIRES})
   if(NOT has)
     return()
@@ -171,8 +172,8 @@ function(pelmora_parameter_dialog_tests table)
     foreach(entry IN LISTS entries)
       pelmora_read_row("${entry}" test test_code_page)
       pelmora_code_page_environment(environment ${test_code_page})
-      set_tests_properties(${test} PROPERTIES ENVIRONMENT
-                                              "${environment};PELMORA_ANSI_CODE_PAGE=${test_code_page}")
+      list(APPEND environment PELMORA_ANSI_CODE_PAGE=${test_code_page})
+      set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}")
     endforeach()
   endforeach()
 endfunction()
@@ -278,7 +279,8 @@ function(pelmora_table_script_tests table test script)
   endforeach()
 endfunction()
 
-# pelmora_shell_test(test script [REQUIRES requirement...] [LANES count] [OWN_PREFIX] ARGS argument...):
+# pelmora_shell_test(test script [REQUIRES requirement...] [LANES count] [OWN_PREFIX]
+#                    ARGS argument...):
 # the test `test` runs the bash script `script` of this folder with the arguments, where the tree
 # meets the requirements. LANES gives it that many lanes of the tree at once, in place of one.
 # OWN_PREFIX gives it a Wine prefix of its own in the test's folder of the build tree, with a
