@@ -1,16 +1,30 @@
 # What the tests' folders build their tests with, one helper for each kind: a GoogleTest program,
 # a program that plays the modeller, a test driven by a CMake script, and a table of cases with
-# its row reader; and what each folder ends with.
+# its row reader; the locale of a code page and of an edition; and what each folder ends with.
 
-# The locale a Windows test of the Japanese edition runs in, as on a Japanese Windows: code page
-# 932.
-set(PELMORA_JAPANESE_LOCALE "LANG=ja_JP.UTF-8;LC_ALL=ja_JP.UTF-8")
+# The locale a Windows test runs in to meet an ANSI code page, as on a Windows of that code page:
+# 932 (Japanese) under the Japanese edition's locale, JAPANESE_LOCALE of src/editions/facts.txt;
+# 1252 (Western) under C.UTF-8.
+set(PELMORA_CODE_PAGE_932_LOCALE ${PELMORA_JAPANESE_LOCALE})
+set(PELMORA_CODE_PAGE_1252_LOCALE C.UTF-8)
+
+# pelmora_code_page_environment(variable code_page): into `variable`, the environment entries of a
+# test that runs on ANSI code page `code_page` (932 or 1252). Any other code page stops the
+# configuration.
+function(pelmora_code_page_environment variable code_page)
+  if(NOT DEFINED PELMORA_CODE_PAGE_${code_page}_LOCALE)
+    message(FATAL_ERROR "no locale is known for ANSI code page '${code_page}': write 932 or 1252")
+  endif()
+  set(locale ${PELMORA_CODE_PAGE_${code_page}_LOCALE})
+  set(${variable} "LANG=${locale};LC_ALL=${locale}" PARENT_SCOPE)
+endfunction()
 
 # pelmora_run_in_edition_locale(test edition): the test runs in its edition's locale: the Japanese
-# edition's in PELMORA_JAPANESE_LOCALE, the English edition's in the tree's own.
+# edition's on code page 932, as on a Japanese Windows; the English edition's in the tree's own.
 function(pelmora_run_in_edition_locale test edition)
   if(edition STREQUAL "Japanese")
-    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${PELMORA_JAPANESE_LOCALE}")
+    pelmora_code_page_environment(environment 932)
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}")
   endif()
 endfunction()
 
@@ -30,10 +44,10 @@ function(pelmora_add_test name)
 endfunction()
 
 # pelmora_host_program(name [GTEST] source...): a Windows program that is the host of the plug-in
-# DLLs, as a modeller is. It links the stand-in host's exports, its host side and dialog driver,
-# and its manifest (the common controls of version 6); the generator and the dialog's resource
-# identifiers, to check what the DLLs make; and it is built after the DLLs, which it loads from
-# the tree's bin folder. With GTEST it is a GoogleTest program with the Windows tests' headers.
+# DLLs, as a modeller is: it links the stand-in host's program side (standin_link_host_program);
+# the generator and the dialog's resource identifiers, to check what the DLLs make; and it is
+# built after the DLLs, which it loads from the tree's bin folder. With GTEST it is a GoogleTest
+# program with the Windows tests' headers.
 function(pelmora_host_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "GTEST" "" "")
   if(arg_GTEST)
@@ -42,9 +56,7 @@ function(pelmora_host_program name)
   else()
     add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
   endif()
-  target_link_libraries(${name} PRIVATE pelmora_duredu pelmora_parameter_fields standin_host_program
-                                        standin_dialog_driver standin_host_exports
-                                        standin_host_manifest)
+  standin_link_host_program(${name})
   add_dependencies(${name} ${PELMORA_PLUGIN_TARGETS})
 endfunction()
 
@@ -82,21 +94,44 @@ function(pelmora_read_row row)
   endforeach()
 endfunction()
 
-# pelmora_table_file(rows file): into `rows`, the rows of the table of cases in the file `file` of
-# the current folder, one a line, for pelmora_read_row; lines that start with # and empty lines
-# are not rows. A change of the file configures again.
-function(pelmora_table_file rows file)
+# pelmora_table_file(rows columns file): the table of cases in the file `file` of the current
+# folder: into `columns`, the names of its columns, and into `rows` its rows, one a line, for
+# pelmora_read_row (pelmora_read_row("${row}" ${columns}) sets a variable a column). Lines that
+# start with # and empty lines are not rows. The first row is the header: the columns' names,
+# separated by "|" as the values are, each a lower-case name (turns, code_page) given once; a file
+# without one stops the configuration. A change of the file configures again.
+function(pelmora_table_file rows columns file)
   set(path ${CMAKE_CURRENT_SOURCE_DIR}/${file})
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${path})
   file(STRINGS ${path} lines ENCODING UTF-8)
+  set(names)
   set(kept)
   foreach(line IN LISTS lines)
-    if(NOT line STREQUAL "" AND NOT line MATCHES "^#")
+    if(line STREQUAL "" OR line MATCHES "^#")
+      continue()
+    endif()
+    if(NOT names)
+      if(NOT line MATCHES "^[a-z][a-z0-9_]*(\\|[a-z][a-z0-9_]*)*$")
+        message(FATAL_ERROR "${path}: its first row, '${line}', is no header row: the first row "
+                            "names the columns, as name|edition|values")
+      endif()
+      string(REPLACE "|" ";" names "${line}")
+      list(REMOVE_DUPLICATES names)
+      string(REPLACE "|" ";" given "${line}")
+      if(NOT names STREQUAL given)
+        message(FATAL_ERROR "${path}: its header row '${line}' names a column twice")
+      endif()
+    else()
       # A semicolon of the row stays in it.
       string(REPLACE ";" "\\;" line "${line}")
       list(APPEND kept "${line}")
     endif()
   endforeach()
+  if(NOT names)
+    message(FATAL_ERROR "${path}: no header row: the first row names the columns, as "
+                        "name|edition|values")
+  endif()
+  set(${columns} "${names}" PARENT_SCOPE)
   set(${rows} "${kept}" PARENT_SCOPE)
 endfunction()
 

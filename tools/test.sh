@@ -13,7 +13,7 @@
 # command then ends with 1. Its memory is bounded by the machine's, not by its cores: the steps'
 # compilers share job slots, and the Windows stage's lanes are counted to fit (below).
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 started=$(date +%s)
 
 # Whether this machine runs 32-bit programs, asked once here and said first; every later reader
@@ -51,8 +51,8 @@ memory_mib=$(awk '/^MemTotal:/ { print int($2 / 1024) }' /proc/meminfo)
 budget_mib=$((memory_mib / 2))
 cores=$(nproc)
 lanes=$((budget_mib / 4 / (2 * 160)))
-[ $lanes -le "$cores" ] || lanes=$cores
-[ $lanes -ge 2 ] || lanes=2
+[ "$lanes" -le "$cores" ] || lanes=$cores
+[ "$lanes" -ge 2 ] || lanes=2
 slots=$(((budget_mib - 2 * lanes * 160 - 1024) / 512))
 [ $slots -le $((cores + 2)) ] || slots=$((cores + 2))
 [ $slots -ge 1 ] || slots=1
@@ -82,10 +82,12 @@ echo "test.sh: the trees and the release are built ($(($(date +%s) - started)) s
 
 # Each edition alone configures and builds; its tests are the full build's, run there. Both
 # steps write the tree's log, which a failure shows.
+# shellcheck disable=SC2317  # run by its step through bash -c, which shellcheck does not follow
 single_editions() {
   local edition log
   for edition in English Japanese; do
     log="build/win32-$edition.log"
+    # shellcheck disable=SC2015  # the block is meant for a failure of either command
     cmake -S . -B "build/win32-$edition" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
       -DPELMORA_NATIVE_BUILD_DIR="$PWD/build/native" -DPELMORA_WERROR=ON \
       "-DPELMORA_EDITIONS=$edition" >"$log" 2>&1 &&
@@ -93,16 +95,16 @@ single_editions() {
       local status=$?
       cat "$log"
       echo "test.sh: configuring or building build/win32-$edition failed"
-      return $status
+      return "$status"
     }
   done
 }
 
-# The native tree once more, with AddressSanitizer and UndefinedBehaviorSanitizer, and its tests.
+# The native tree once more, with AddressSanitizer and UndefinedBehaviorSanitizer
+# (PELMORA_SANITIZE), and its tests.
+# shellcheck disable=SC2317  # run by its step through bash -c, which shellcheck does not follow
 sanitized() {
-  local sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all"
-  cmake -S . -B build/sanitize -G Ninja -DPELMORA_WERROR=ON "-DCMAKE_C_FLAGS=$sanitize" \
-    "-DCMAKE_CXX_FLAGS=$sanitize" >/dev/null &&
+  cmake -S . -B build/sanitize -G Ninja -DPELMORA_WERROR=ON -DPELMORA_SANITIZE=ON >/dev/null &&
     cmake --build build/sanitize &&
     ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)"
 }

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "standin-host/gdi_accounting.h"
 #include "standin-host/host_program.h"
 #include "tests/windows/float_state.h"
+#include "tests/windows/host_calls.h"
 #include "tests/windows/plugin_test_support.h"
 
 namespace {
@@ -263,76 +263,13 @@ TEST_P(CreateCommand, AHostWithExceptionsUnmaskedGetsTheWholeObject) {
 // A second create command started from the host's own window while the first one's dialog is
 // open: the stand-in host's dialogs are owned by the desktop, so its window stays enabled and a
 // user can choose the menu entry again, as in a host that gives no owner. The host window runs
-// the command it is posted, inside the first dialog's message loop.
+// the command as its host call, inside the first dialog's message loop.
 struct NestedCommand {
   StandinPlugIn* plugIn = nullptr;
   std::atomic<bool> returned{false};
   std::atomic<int32_t> result{-1};
 };
 NestedCommand nested;
-constexpr UINT kRunCreateCommand = WM_APP + 1;
-
-// The host's own code that its window runs for kRunHostCall, from whichever message loop takes
-// the message: during a command, the dialog's.
-std::function<void()> hostCall;
-constexpr UINT kRunHostCall = WM_APP + 2;
-
-LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wordParam, LPARAM longParam) {
-  if (message == kRunCreateCommand) {
-    nested.result = nested.plugIn->create(0, &standinDocument);
-    nested.returned = true;
-    return 0;
-  }
-  if (message == kRunHostCall) {
-    hostCall();
-    return 0;
-  }
-  return DefWindowProcA(window, message, wordParam, longParam);
-}
-
-constexpr char kHostWindowClass[] = "PelmoraTestHostWindow";
-
-// The host's window on this thread, a message-only one; null when it cannot be made.
-HWND CreateHostWindow() {
-  WNDCLASSA windowClass = {};
-  windowClass.lpfnWndProc = HostWindowProc;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.lpszClassName = kHostWindowClass;
-  RegisterClassA(&windowClass);
-  return CreateWindowExA(0, kHostWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                         windowClass.hInstance, nullptr);
-}
-
-void DestroyHostWindow(HWND hostWindow) {
-  DestroyWindow(hostWindow);
-  UnregisterClassA(kHostWindowClass, GetModuleHandleA(nullptr));
-}
-
-BOOL CALLBACK CollectShownDialog(HWND window, LPARAM found) {
-  char name[16];
-  if (IsWindowVisible(window) && GetClassNameA(window, name, sizeof name) > 0 &&
-      lstrcmpA(name, "#32770") == 0) {
-    reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-  }
-  return TRUE;
-}
-
-// The shown dialogs of `thread`.
-std::vector<HWND> ShownDialogs(DWORD thread) {
-  std::vector<HWND> dialogs;
-  EnumThreadWindows(thread, CollectShownDialog, reinterpret_cast<LPARAM>(&dialogs));
-  return dialogs;
-}
-
-// Waits up to 30 s, polling, until `done` holds; false if it never did.
-template <typename Condition>
-bool PollUntil(Condition done) {
-  for (int i = 0; i < 3000; ++i) {
-    if (done()) return true;
-    Sleep(10);
-  }
-  return done();
-}
 
 // Outer OK while the inner command's dialog (if one opened) is still open, then the inner dialog
 // ended with Cancel or OK: the order in which the inner command's end could throw away the spiral
@@ -347,6 +284,10 @@ TEST_P(CreateCommand, ACommandStartedInsideAnotherIsRefusedAndTheFirstAddsItsWho
     nested.plugIn = &plugIn;
     nested.returned = false;
     nested.result = -1;
+    hostCall = [] {
+      nested.result = nested.plugIn->create(0, &standinDocument);
+      nested.returned = true;
+    };
     HWND inner = nullptr;
     DialogScript script;
     script.actions = {Observe(), Click(IDOK), Observe()};
@@ -354,7 +295,7 @@ TEST_P(CreateCommand, ACommandStartedInsideAnotherIsRefusedAndTheFirstAddsItsWho
       if (index == 0) {
         // The menu entry chosen again: the host window takes the command from the queue.
         const std::vector<HWND> outer = ShownDialogs(thread);
-        PostMessageA(hostWindow, kRunCreateCommand, 0, 0);
+        PostMessageA(hostWindow, kRunHostCall, 0, 0);
         PollUntil([&] { return nested.returned || ShownDialogs(thread).size() > outer.size(); });
         for (HWND dialog : ShownDialogs(thread)) {
           if (std::find(outer.begin(), outer.end(), dialog) == outer.end()) inner = dialog;
@@ -383,27 +324,6 @@ TEST_P(CreateCommand, ACommandStartedInsideAnotherIsRefusedAndTheFirstAddsItsWho
     ASSERT_NO_FATAL_FAILURE(ExpectDefaultSpiralAdded(newIndex));
   }
   DestroyHostWindow(hostWindow);
-}
-
-// One host call made from the dialog's message loop while the dialog is open: the driver's
-// script observes the dialog once, then posts kRunHostCall to the host's window and waits,
-// posting nothing more, until the call has run and the dialog's window is gone.
-struct HostCallRun {
-  std::atomic<HWND> dialog{nullptr};
-  std::atomic<bool> ran{false};
-};
-
-DialogScript HostCallScript(HWND hostWindow, HostCallRun* call) {
-  DialogScript script;
-  script.actions = {Observe()};
-  script.onObserve = [hostWindow, call, thread = GetCurrentThreadId()](size_t) {
-    const std::vector<HWND> shown = ShownDialogs(thread);
-    if (shown.size() != 1) return;
-    call->dialog = shown[0];
-    PostMessageA(hostWindow, kRunHostCall, 0, 0);
-    PollUntil([&] { return call->ran && !IsWindow(call->dialog); });
-  };
-  return script;
 }
 
 // A host that shuts down while the dialog is open: its window's handler posts WM_QUIT with an

@@ -1,17 +1,25 @@
 # Runs standin-host.exe on a plug-in DLL under Wine as a person would, then checks on the build
 # machine what it wrote. Variables:
 #   WINE_RUN, HOST, BIN   the build's wine-run, standin-host.exe and the folder of the DLLs
-#   DLL, EDITION          the plug-in DLL's file name and its edition (english, japanese)
+#   DLL, EDITION          the plug-in DLL's file name and its edition (english, japanese); an
+#                         empty DLL is EDITION_DLL, the edition's, and {WIN32_BIN} in it stands
+#                         for WIN32_BIN, the 32-bit tree's bin folder
 #   VALUES                the dialog's values as name=value pairs joined by commas (family=7,a=2),
 #                         typed into the dialog before OK, and any other words of the command
 #                         line; empty for the defaults. {N*T} in it stands for text T N times
 #   ENDING                the last action (ok, cancel, ...); empty for none
 #   STATUS                the exit status the run must end with; 2 is a run the host refuses,
 #                         of which only LINE is checked
-#   LINE                  a line the report (its output and its messages) must hold
+#   LINE                  a line the report (its output and its messages) must hold;
+#                         {LAST_FAMILY} in it stands for LAST_FAMILY, the last family's number
 #   CODE_PAGE             the ANSI code page of the Windows it runs as: 932 (Japanese, under the
 #                         locale ja_JP.UTF-8) or 1252 (Western, under C.UTF-8)
 #   CHECKER, WORK         the native files checker, and a folder for the run's files
+if(DLL STREQUAL "")
+  set(DLL ${EDITION_DLL})
+endif()
+string(REPLACE "{WIN32_BIN}" "${WIN32_BIN}" DLL "${DLL}")
+string(REPLACE "{LAST_FAMILY}" "${LAST_FAMILY}" LINE "${LINE}")
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 string(REPLACE "," ";" values "${VALUES}")
