@@ -240,9 +240,9 @@ $typed_bytes are typed: the dialog's field reads far fewer, so the answer is tha
 Every option takes a value, the word after it, except $(joined and "${flags[@]}"). An option at the end
 of the command line has no value, and is refused. The value is the next word, whatever that word
 is: "--a --cancel" types "--cancel" into a and presses OK, and "--turns --divisions 8" types
-"--divisions" into $turns_label and then finds "8", which it refuses with a line saying that --turns
-took "--divisions" as its value. "--a=2" gives no value: it is refused with the form to write,
-"--a 2".
+"--divisions" into $turns_label and then finds "8", which it refuses with a line saying that
+--turns took "--divisions" as its value.
+"--a=2" gives no value: it is refused with the form to write, "--a 2".
 
 exit status:
   0  the create command added an object; or, with --cancel, it added nothing
@@ -549,30 +549,43 @@ probe_out() {
 }
 
 # Ends the job at the output NAME that could not be written or put in place in out/: the cause,
-# CAUSE or as a new write into out/ meets it, and what to do. What this run left unfinished goes
-# (finish); the last run's files stay.
+# CAUSE or as a new write into out/ meets it, and what to do, REMEDY or out_remedy. What this run
+# left unfinished goes (finish); the last run's files stay.
 write_failed() {
   local cause=${2:-}
   [ -n "$cause" ] || cause=$(probe_out) || true
-  echo "main.sh: out/$1 could not be written into out/ ($out):" \
+  echo "main.sh: out/$1 could not be written ($out/$1):" \
     "${cause:-the write failed, though out/ takes a file again now}; the last run's files stay" \
-    "as they were: $out_remedy" >&2
+    "as they were: ${3:-$out_remedy}" >&2
   exit 1
+}
+
+# Ends the job where a folder stands in the place of this run's output NAME, which no rename can
+# replace; nothing of this run is put in place.
+refuse_folder_in_place() {
+  if [ -d "$out/$1" ] && ! [ -L "$out/$1" ]; then
+    write_failed "$1" "a folder of that name stands in its place" \
+      "move that folder away, and run the job again"
+  fi
 }
 
 # Moves this run's output NAME into out/, over the last run's, in one step.
 publish() {
   local error
+  refuse_folder_in_place "$1"
   error=$(mv -fT "$staging/$1" "$out/$1" 2>&1) || write_failed "$1" "$(cause_of "$error")"
 }
 
 # Puts the build's log and the host's outputs of this run in place, and removes those of the last
-# run that this run did not make, so that out/ holds this run's alone.
+# run that this run did not make, so that out/ holds this run's alone. A folder in the place of
+# any of them stops it before the first is moved.
 publish_run() {
-  local name
+  local name names=(build.log "$obj_name" "$png_name" "$picture_name" "$report_name")
   published=yes
-  publish build.log
-  for name in "$obj_name" "$png_name" "$picture_name" "$report_name"; do
+  for name in "${names[@]}"; do
+    refuse_folder_in_place "$name"
+  done
+  for name in "${names[@]}"; do
     if [ -e "$staging/$name" ]; then
       publish "$name"
     else
@@ -682,16 +695,16 @@ elif [ $status -eq 1 ] && printf '%s\n' "$report" | grep -q '^dialog: .*left ope
     empty+=("the one $rise")
   fi
   if [ ${#empty[@]} -eq 0 ] && [ -n "$rise" ]; then
-    fields="the field $rise was"
+    fields="the field $rise was" each=it
   elif [ ${#empty[@]} -eq 1 ]; then
-    fields="the field ${empty[0]} was"
+    fields="the field ${empty[0]} was" each=it
   elif [ ${#empty[@]} -gt 1 ]; then
-    fields="the fields $(joined and "${empty[@]}") were"
+    fields="the fields $(joined and "${empty[@]}") were" each=each
   else
     fail "OK did nothing, though this job left no field empty and chose an entry of the curve" \
       "list; nothing was added"
   fi
-  fail "OK did nothing: $fields left empty; nothing was added: type a number into each"
+  fail "OK did nothing: $fields left empty; nothing was added: type a number into $each"
 elif [ $status -eq 1 ]; then
   fail "the create command added no object (standin-host ended with 1)"
 elif [ $status -ne 0 ]; then
