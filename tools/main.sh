@@ -332,8 +332,8 @@ grouped() {
 # this start is read as the whole text is; typing all of a text of thousands of characters would
 # take minutes, and one past Windows' 32,767 characters cannot reach the host's command line.
 typed_bytes=256
-# Into `start`, the first typed_bytes bytes of TEXT, less a UTF-8 character the cut would split;
-# status 1 when TEXT is no longer than that.
+# Into `start`, the first typed_bytes bytes of TEXT, less a UTF-8 character the cut would split,
+# and into `start_bytes` their count; status 1 when TEXT is no longer than that.
 text_start() {
   local LC_ALL=C
   [ ${#1} -gt $typed_bytes ] || return 1
@@ -344,6 +344,7 @@ text_start() {
     done
     start=${start%?}
   fi
+  start_bytes=${#start}
 }
 
 # How many characters TEXT has, counted by UTF-8's first bytes, in every locale alike.
@@ -454,7 +455,7 @@ while [ $# -gt 0 ]; do
       text=$value
       if text_start "$value"; then
         text=$start
-        shortened+=("$option is $(grouped "$(characters "$value")") characters long, far more than the dialog's field reads: its first $(grouped "${#start}") bytes are typed, which the field reads as the whole text")
+        shortened+=("$option is $(grouped "$(characters "$value")") characters long, far more than the dialog's field reads: its first $(grouped "$start_bytes") bytes are typed, which the field reads as the whole text")
       fi
       values+=("$field=$text")
       typed[$field]=$text
@@ -491,7 +492,6 @@ if [ "$arch" = win32 ]; then
     exit 2
   fi
 fi
-
 
 # Where the outputs go, and this run's own folder inside it, where each output is written before
 # it is moved into place whole.
@@ -695,16 +695,16 @@ elif [ $status -eq 1 ] && printf '%s\n' "$report" | grep -q '^dialog: .*left ope
     empty+=("the one $rise")
   fi
   if [ ${#empty[@]} -eq 0 ] && [ -n "$rise" ]; then
-    fields="the field $rise was" each=it
+    fields="the field $rise was"
   elif [ ${#empty[@]} -eq 1 ]; then
-    fields="the field ${empty[0]} was" each=it
+    fields="the field ${empty[0]} was"
   elif [ ${#empty[@]} -gt 1 ]; then
-    fields="the fields $(joined and "${empty[@]}") were" each=each
+    fields="the fields $(joined and "${empty[@]}") were"
   else
     fail "OK did nothing, though this job left no field empty and chose an entry of the curve" \
       "list; nothing was added"
   fi
-  fail "OK did nothing: $fields left empty; nothing was added: type a number into $each"
+  fail "OK did nothing: $fields left empty; nothing was added"
 elif [ $status -eq 1 ]; then
   fail "the create command added no object (standin-host ended with 1)"
 elif [ $status -ne 0 ]; then
