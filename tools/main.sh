@@ -101,29 +101,31 @@ wrapped_text() {
   wrapped "$1" "$2" "${words[@]}"
 }
 
-# The option of row ROW as the synopsis and the help write it: its names joined by "|" or ", ",
-# and its value ("--arch x64|win32", "--family K", "-h, --help").
+# The option of row ROW as the synopsis and the help write it: its names joined by JOINER, then
+# its value ("--arch x64|win32", "--family K", "-h, --help").
 option_form() {
-  local names words joined
+  local names name joined
   read -ra names <<<"${option_names[$1]}"
-  local IFS=$2
-  joined="${names[*]}"
-  joined=${joined//$2/$3}
+  joined=${names[0]}
+  for name in "${names[@]:1}"; do
+    joined+="$2$name"
+  done
   case "${option_kinds[$1]}" in
     flag) echo "$joined" ;;
     choice)
       choice_words "$1"
-      IFS='|'
+      local IFS='|'
       echo "$joined ${words[*]}"
       ;;
     *) echo "$joined ${option_values[$1]}" ;;
   esac
 }
 
+# The synopsis: every option of the table, each with its value.
 usage() {
   local i items=()
   for i in "${!option_names[@]}"; do
-    items+=("[$(option_form "$i" ' ' '|')]")
+    items+=("[$(option_form "$i" '|')]")
   done
   echo "usage:"
   wrapped "  bash tools/main.sh " 21 "${items[@]}"
@@ -187,7 +189,7 @@ option_takes() {
 # The help's line of the option of row ROW: its form, then what it does and its default.
 option_help() {
   local form text
-  form=$(option_form "$1" ' ' ', ')
+  form=$(option_form "$1" ', ')
   case "${option_kinds[$1]}" in
     choice)
       choice_words "$1"
