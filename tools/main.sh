@@ -169,10 +169,7 @@ option_takes() {
   case "${option_kinds[$1]}" in
     choice)
       choice_words "$1"
-      local last=${words[-1]}
-      unset 'words[-1]'
-      local IFS=,
-      echo "${words[*]} or $last" | sed 's/,/, /g'
+      joined or "${words[@]}"
       ;;
     family) echo "a whole number from 0 to $last_family" ;;
     field)
@@ -213,6 +210,8 @@ option_help() {
   fi
 }
 
+# The synopsis, then what the job does, each option of the table, the rule of values and the exit
+# statuses.
 help() {
   local i names flags=()
   for i in "${!option_names[@]}"; do
