@@ -473,9 +473,9 @@ arch=${chosen[--arch]}
 edition=${chosen[--edition]}
 case "$edition" in
   # As on a Western Windows, code page 1252, whatever this machine's own locale.
-  english) dll=PelmoraEnglish.dll edition_locale=${facts[ENGLISH_EDITION_LOCALE]} ;;
+  english) dll=PelmoraEnglish.dll edition_locale=${facts[ENGLISH_LOCALE]} ;;
   # As on a Japanese Windows: the plug-in's Shift-JIS texts need code page 932.
-  japanese) dll=PelmoraJapanese.dll edition_locale=${facts[JAPANESE_EDITION_LOCALE]} ;;
+  japanese) dll=PelmoraJapanese.dll edition_locale=${facts[JAPANESE_LOCALE]} ;;
 esac
 locale=(LANG="$edition_locale" LC_ALL="$edition_locale")
 case "$arch" in

@@ -21,7 +21,7 @@ build/bench/bin/generate_bench "$@"
 declare -A facts=()
 # shellcheck disable=SC1091 # a file of the source tree, read from its root; shellcheck -x follows it
 source rig/scripts/facts.sh
-japanese_locale=${facts[JAPANESE_EDITION_LOCALE]}
+japanese_locale=${facts[JAPANESE_LOCALE]}
 # shellcheck disable=SC1091 # a file of the source tree, read from its root; shellcheck -x follows it
 source rig/wine/virtual-display.sh
 for tree in build/bench-win32 build/bench-win64; do
