@@ -579,19 +579,20 @@ publish() {
 
 # Puts the build's log and the host's outputs of this run in place, and removes those of the last
 # run that this run did not make, so that out/ holds this run's alone. A folder in the place of
-# any of them stops it before the first is moved.
+# any of them, or a last run's file that cannot go, stops it before the first is moved.
 publish_run() {
-  local name names=(build.log "$obj_name" "$png_name" "$picture_name" "$report_name")
+  local name error names=(build.log "$obj_name" "$png_name" "$picture_name" "$report_name")
   published=yes
   for name in "${names[@]}"; do
     refuse_folder_in_place "$name"
   done
   for name in "${names[@]}"; do
-    if [ -e "$staging/$name" ]; then
-      publish "$name"
-    else
-      rm -f "$out/$name"
+    if ! [ -e "$staging/$name" ] && ! error=$(rm -f "$out/$name" 2>&1); then
+      write_failed "$name" "the last run's file cannot be removed: $(cause_of "$error")"
     fi
+  done
+  for name in "${names[@]}"; do
+    [ ! -e "$staging/$name" ] || publish "$name"
   done
 }
 
