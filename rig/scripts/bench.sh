@@ -17,13 +17,20 @@ done
 echo "cores: $(nproc)"
 build/bench/bin/generate_bench "$@"
 
+# The Japanese edition's locale (src/editions/facts.txt).
+declare -A facts=()
+# shellcheck disable=SC1091 # a file of the source tree, read from its root; shellcheck -x follows it
+source rig/scripts/facts.sh
+japanese_locale=${facts[JAPANESE_LOCALE]}
+# shellcheck disable=SC1091 # a file of the source tree, read from its root; shellcheck -x follows it
 source rig/wine/virtual-display.sh
 for tree in build/bench-win32 build/bench-win64; do
   (
     cd "$tree/bin"
     ../wine-run create_command_bench.exe PelmoraEnglish.dll
     # As on a Japanese Windows, code page 932, as the tests run this edition.
-    LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 ../wine-run create_command_bench.exe PelmoraJapanese.dll
+    LANG=$japanese_locale LC_ALL=$japanese_locale ../wine-run create_command_bench.exe \
+      PelmoraJapanese.dll
     # Wine's own processes end before the virtual display does.
     WINEPREFIX="$PWD/../wineprefix" wineserver -w
   )

@@ -56,13 +56,18 @@ python3 rig/shipped-bytes/pack_zip.py "$release/$name.zip" "$staging" "$top" \
 (cd "$release" && sha256sum "$name.zip" >"$name.zip.sha256")
 
 # Into out/ only what changed, so that a release of the same sources leaves both files as they
-# were.
+# were. Each is copied beside its place and renamed over it; a copy that fails is removed, so that
+# out/ never holds part of a file.
 mkdir -p out
 state=unchanged
+partial=""
+trap '[ -z "$partial" ] || rm -f "$partial"' EXIT
 for file in "$name.zip" "$name.zip.sha256"; do
   if ! cmp -s "$release/$file" "out/$file"; then
-    cp "$release/$file" "out/$file.partial"
-    mv "out/$file.partial" "out/$file"
+    partial="out/$file.partial"
+    cp "$release/$file" "$partial"
+    mv "$partial" "out/$file"
+    partial=""
     state=written
   fi
 done

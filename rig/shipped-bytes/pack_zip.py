@@ -8,7 +8,8 @@ one time of SOURCE_DATE_EPOCH (UTC, as the ZIP's DOS date and time), fixed modes
         FILE...
 
 Each FILE is a path below FROM-DIR with / between its folders; it is stored as
-TOP-FOLDER/FILE. The ZIP is written beside OUT.zip first and then renamed over it.
+TOP-FOLDER/FILE. The ZIP is written beside OUT.zip first and then renamed over it; where that
+fails, the part written is removed, OUT.zip stays as it was, and the one line says why.
 """
 import os
 import sys
@@ -46,7 +47,21 @@ def main(argv):
     when = when[:5] + (when[5] - when[5] % 2,)
 
     partial = out + ".partial"
-    with zipfile.ZipFile(partial, "w", compresslevel=9) as archive:
+    try:
+        pack(partial, source, top, files, when)
+        os.replace(partial, out)
+    except BaseException as error:
+        if os.path.exists(partial):
+            os.remove(partial)
+        if isinstance(error, OSError):
+            sys.exit(f"pack_zip.py: {out} not written: {error.filename or partial}: "
+                     f"{error.strerror}")
+        raise
+
+
+def pack(path, source, top, files, when):
+    """Writes the ZIP of FILES (below SOURCE, stored below TOP) to PATH, every entry at WHEN."""
+    with zipfile.ZipFile(path, "w", compresslevel=9) as archive:
         folders = set()
         for name in files:
             parts = [top] + name.split("/")
@@ -57,7 +72,6 @@ def main(argv):
                     archive.writestr(entry(folder, FOLDER_MODE, when), b"")
             with open(os.path.join(source, *name.split("/")), "rb") as f:
                 archive.writestr(entry("/".join(parts), FILE_MODE, when), f.read())
-    os.replace(partial, out)
 
 
 if __name__ == "__main__":

@@ -1,9 +1,11 @@
 // The files standin-host.exe wrote, checked on the build machine: the OBJ file holds the spiral
 // that the generator makes of the parameters the run was given, and the PNG file is a picture of
 // the dialog that decodes.
-//   standin_host_files_test --obj FILE [--png FILE] [--edition japanese] [--family K] [--a T]
-//                           [--b T] [--c T] [--rise T] [--turns N] [--divisions N]
-// The parameters start from the dialog's defaults, as the run's did.
+//   standin_host_files_test --obj FILE [--png FILE] [MAIN-JOB-OPTION...]
+// The run's parameters are given as the main job's options (tools/main-options.txt: --edition,
+// --family, and a field's option with the text typed into it); they start from the set the
+// dialog's first texts stand for, and each field's text is read by the field's own rule, as the
+// dialog read it.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -15,15 +17,18 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "dialog/parameter_fields.h"
 #include "duredu/duredu.h"
+#include "standin-host/plugin_tables.h"
 #include "tests/owned_polyline.h"
 
 namespace {
 
 std::string objPath, pngPath;
 Edition edition = Edition::English;
-DureduParams params = {CurveType::Archimedean, 1.5f, 1.2f, 1.2f, 0.0f, 4, 16, 0};
+DureduParams params = InitialDureduParams();
 
 // The run's own numbers were written with nine significant digits, which give back the float;
 // the generator here uses the build machine's mathematical library, which may round the last
@@ -91,37 +96,81 @@ TEST(StandinHostFiles, ThePngFileIsAPictureOfTheDialog) {
   cairo_surface_destroy(picture);
 }
 
-int32_t Integer(const char* text) { return static_cast<int32_t>(std::strtol(text, nullptr, 10)); }
+// An option of the main job, from a line of its table: one of its names, and its kind (choice,
+// family, field or flag).
+struct JobOption {
+  std::string name, kind;
+};
 
+// The main job's options, each name a row, from the table at `path`; empty where it cannot be
+// read.
+std::vector<JobOption> ReadJobOptions(const char* path) {
+  std::vector<JobOption> options;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string names, kind;
+    std::getline(fields, names, '|');
+    std::getline(fields, kind, '|');
+    std::istringstream each(names);
+    for (std::string name; each >> name;) options.push_back({name, kind});
+  }
+  return options;
+}
+
+// The dialog's field of `name`; null where it has none.
+const ParameterField* FieldNamed(const std::string& name) {
+  for (const ParameterField& field : kParameterFields) {
+    if (name == field.name) return &field;
+  }
+  return nullptr;
+}
+
+// Reads the run's files and parameters; false, with a line, for words it cannot take.
 bool ParseArguments(int argc, char** argv) {
-  for (int i = 1; i + 1 < argc; i += 2) {
+  const std::vector<JobOption> options = ReadJobOptions(PELMORA_MAIN_OPTIONS);
+  if (options.empty()) {
+    std::fprintf(stderr, "no options of the main job read from %s\n", PELMORA_MAIN_OPTIONS);
+    return false;
+  }
+  for (int i = 1; i < argc; ++i) {
     const std::string name = argv[i];
-    const char* value = argv[i + 1];
+    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    const JobOption* option = nullptr;
+    for (const JobOption& known : options) {
+      if (known.name == name) option = &known;
+    }
+    if (name != "--obj" && name != "--png" && option == nullptr) {
+      std::fprintf(stderr, "not an option of the main job: %s\n", name.c_str());
+      return false;
+    }
+    if (option != nullptr && option->kind == "flag") continue;
+    if (value == nullptr) {
+      std::fprintf(stderr, "%s takes a value\n", name.c_str());
+      return false;
+    }
+    ++i;
     if (name == "--obj") {
       objPath = value;
     } else if (name == "--png") {
       pngPath = value;
+    } else if (option->kind == "field") {
+      const ParameterField* field = FieldNamed(name.substr(2));
+      if (field == nullptr) {
+        std::fprintf(stderr, "the main job's %s names no field of the dialog\n", name.c_str());
+        return false;
+      }
+      StoreFieldText(*field, value, &params);
+    } else if (option->kind == "family") {
+      params.curveType = static_cast<int32_t>(std::strtol(value, nullptr, 10));
     } else if (name == "--edition") {
       edition = std::strcmp(value, "japanese") == 0 ? Edition::Japanese : Edition::English;
-    } else if (name == "--family") {
-      params.curveType = Integer(value);
-    } else if (name == "--a") {
-      params.a = std::strtof(value, nullptr);
-    } else if (name == "--b") {
-      params.b = std::strtof(value, nullptr);
-    } else if (name == "--c") {
-      params.c = std::strtof(value, nullptr);
-    } else if (name == "--rise") {
-      params.rise = std::strtof(value, nullptr);
-    } else if (name == "--turns") {
-      params.turns = Integer(value);
-    } else if (name == "--divisions") {
-      params.divisions = Integer(value);
-    } else {
-      return false;
     }
+    // The other choices (the architecture) change nothing in the files.
   }
-  return argc % 2 == 1 && !objPath.empty();
+  return !objPath.empty();
 }
 
 }  // namespace
@@ -129,8 +178,7 @@ bool ParseArguments(int argc, char** argv) {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (!ParseArguments(argc, argv)) {
-    std::fprintf(stderr, "usage: %s --obj FILE [--png FILE] [--edition E] [--family K] ...\n",
-                 argv[0]);
+    std::fprintf(stderr, "usage: %s --obj FILE [--png FILE] [MAIN-JOB-OPTION...]\n", argv[0]);
     return 2;
   }
   return RUN_ALL_TESTS();

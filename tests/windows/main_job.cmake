@@ -5,10 +5,11 @@
 # followed by the usage and build nothing, and a run that builds must install the packages first. Of
 # the build's output only its step lines may show, all of it when it fails.
 # Variables:
-#   SOURCE                  the source tree (tools/main.sh, rig/wine/virtual-display.sh and
+#   SOURCE                  the source tree (tools/main.sh and its table of options
+#                           tools/main-options.txt, rig/wine/virtual-display.sh and
 #                           rig/wine/display.sh, and the facts it reads, the curve families, the
-#                           fields' first texts and the dialog's labels: src/editions/facts.txt and
-#                           its reader rig/scripts/facts.sh)
+#                           fields' first texts, the dialog's labels and the editions' locales:
+#                           src/editions/facts.txt and its reader rig/scripts/facts.sh)
 #   NATIVE_TREE, WIN64_TREE the native and the 64-bit build tree
 #   ARGS                    the options, as shell words ('' for an empty text)
 #   STATUS                  the exit status the run must end with
@@ -19,10 +20,17 @@
 #                           machine runs 32-bit programs, as its rig/wine/runs-32bit.sh reads it;
 #                           empty: the source tree's probe asks it
 #   BUILDS_NOTHING          when true, the run must build nothing and say nothing on its errors
+#   LOCALE                  the locale the run is started in (LANG and LC_ALL), or empty: the
+#                           test's own
+#   OUT                     how out/ is before the run, or empty: absent.
+#                           file: out/ is a file; the run must build nothing and leave it as it was.
+#                           folder_log: out/ holds the last run's OBJ file, and a folder where
+#                           build.log goes; the run must leave both as they were, and nothing of
+#                           its own in out/
 #   WORK                    a folder for the run
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/tools ${WORK}/rig/wine ${WORK}/rig/scripts ${WORK}/src/editions ${WORK}/build)
-file(COPY ${SOURCE}/tools/main.sh DESTINATION ${WORK}/tools)
+file(COPY ${SOURCE}/tools/main.sh ${SOURCE}/tools/main-options.txt DESTINATION ${WORK}/tools)
 file(COPY ${SOURCE}/rig/wine/virtual-display.sh ${SOURCE}/rig/wine/display.sh ${SOURCE}/rig/wine/runs-32bit.sh
           ${SOURCE}/rig/wine/probe-32bit.sh DESTINATION ${WORK}/rig/wine)
 file(COPY ${SOURCE}/src/editions/facts.txt DESTINATION ${WORK}/src/editions)
@@ -46,7 +54,21 @@ file(WRITE ${WORK}/rig/scripts/release.sh
 file(CREATE_LINK ${NATIVE_TREE} ${WORK}/build/native SYMBOLIC)
 file(CREATE_LINK ${WIN64_TREE} ${WORK}/build/win64 SYMBOLIC)
 
-execute_process(COMMAND bash -c "bash tools/main.sh ${ARGS}" WORKING_DIRECTORY ${WORK}
+set(last_obj "the last run's OBJ file\n")
+if(OUT STREQUAL "file")
+  file(WRITE ${WORK}/out "not a folder\n")
+elseif(OUT STREQUAL "folder_log")
+  file(MAKE_DIRECTORY ${WORK}/out/build.log)
+  file(WRITE ${WORK}/out/spiral-english.obj "${last_obj}")
+elseif(NOT "${OUT}" STREQUAL "")
+  message(FATAL_ERROR "OUT is '${OUT}', not file or folder_log")
+endif()
+set(locale)
+if(LOCALE)
+  set(locale LANG=${LOCALE} LC_ALL=${LOCALE})
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${locale} bash -c "bash tools/main.sh ${ARGS}"
+                WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 set(said "--- output:\n${output}--- errors:\n${errors}")
 if(NOT status STREQUAL "${STATUS}")
@@ -56,7 +78,25 @@ string(FIND "${output}${errors}" "${LINE}\n" at)
 if(at LESS 0)
   message(FATAL_ERROR "main.sh ${ARGS} did not say '${LINE}'\n${said}")
 endif()
-if(STATUS EQUAL 2)
+# Whether out/ holds anything of the run's own beside what it held before.
+function(out_holds_the_runs result)
+  file(GLOB entries LIST_DIRECTORIES true RELATIVE ${WORK}/out ${WORK}/out/* ${WORK}/out/.*)
+  list(REMOVE_ITEM entries build.log spiral-english.obj)
+  set(${result} "${entries}" PARENT_SCOPE)
+endfunction()
+if(OUT STREQUAL "file")
+  file(READ ${WORK}/out kept)
+  if(EXISTS ${WORK}/packages-ran OR EXISTS ${WORK}/release-ran OR NOT kept STREQUAL "not a folder\n")
+    message(FATAL_ERROR "main.sh ${ARGS} built, or changed the file out\n${said}")
+  endif()
+elseif(OUT STREQUAL "folder_log")
+  file(READ ${WORK}/out/spiral-english.obj kept)
+  out_holds_the_runs(left)
+  if(NOT IS_DIRECTORY ${WORK}/out/build.log OR NOT kept STREQUAL last_obj OR left)
+    message(FATAL_ERROR "main.sh ${ARGS} did not leave the last run's out/ as it was "
+                        "(beside it: '${left}')\n${said}")
+  endif()
+elseif(STATUS EQUAL 2)
   # A refused option: its line first, then the usage, and nothing built or run; a machine that
   # cannot run the 32-bit host: one line alone.
   if(PROBE STREQUAL "no")
