@@ -3,10 +3,10 @@
 # its row reader; the locale of a code page and of an edition; and what each folder ends with.
 
 # The locale a Windows test runs in to meet an ANSI code page, as on a Windows of that code page:
-# 932 (Japanese) under the Japanese edition's locale, JAPANESE_LOCALE of src/editions/facts.txt;
-# 1252 (Western) under C.UTF-8.
+# 932 (Japanese) under the Japanese edition's locale, 1252 (Western) under the English edition's:
+# JAPANESE_LOCALE and ENGLISH_LOCALE of src/editions/facts.txt.
 set(PELMORA_CODE_PAGE_932_LOCALE ${PELMORA_JAPANESE_LOCALE})
-set(PELMORA_CODE_PAGE_1252_LOCALE C.UTF-8)
+set(PELMORA_CODE_PAGE_1252_LOCALE ${PELMORA_ENGLISH_LOCALE})
 
 # pelmora_code_page_environment(variable code_page): into `variable`, the environment entries of a
 # test that runs on ANSI code page `code_page` (932 or 1252). Any other code page stops the

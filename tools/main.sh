@@ -678,7 +678,7 @@ if [ "$ending" = cancel ] && [ $status -eq 1 ]; then
 elif [ $status -eq 1 ] && printf '%s\n' "$report" | grep -q '^dialog: .*left open'; then
   if [ "${beeps:-0}" -gt 0 ]; then
     cause=$(reported refused)
-    fail "OK was refused with the warning beep: ${cause:-the host named no cause}; nothing was added"
+    fail "OK was refused with the warning beep, and nothing was added: ${cause:-the host named no cause}"
   fi
   # The job types only the fields it is given and always chooses an entry of the curve list, so
   # the fields it left empty are the cause: by their labels in the dialog's order, the rise

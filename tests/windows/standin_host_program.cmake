@@ -12,8 +12,8 @@
 #                         of which only LINE is checked
 #   LINE                  a line the report (its output and its messages) must hold;
 #                         {LAST_FAMILY} in it stands for LAST_FAMILY, the last family's number
-#   CODE_PAGE             the ANSI code page of the Windows it runs as: 932 (Japanese, under the
-#                         locale ja_JP.UTF-8) or 1252 (Western, under C.UTF-8)
+#   CODE_PAGE             the ANSI code page of the Windows it runs as: 932 (Japanese) or 1252
+#                         (Western), under LOCALE_932 or LOCALE_1252
 #   CHECKER, WORK         the native files checker, and a folder for the run's files
 if(DLL STREQUAL "")
   set(DLL ${EDITION_DLL})
@@ -27,13 +27,10 @@ while(values MATCHES "{([0-9]+)\\*([^}]*)}")
   string(REPEAT "${CMAKE_MATCH_2}" ${CMAKE_MATCH_1} repeated)
   string(REPLACE "${CMAKE_MATCH_0}" "${repeated}" values "${values}")
 endwhile()
-if(CODE_PAGE STREQUAL "932")
-  set(locale ja_JP.UTF-8)
-elseif(CODE_PAGE STREQUAL "1252")
-  set(locale C.UTF-8)
-else()
+if(NOT DEFINED LOCALE_${CODE_PAGE})
   message(FATAL_ERROR "no locale known for code page '${CODE_PAGE}'")
 endif()
+set(locale ${LOCALE_${CODE_PAGE}})
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env LANG=${locale} LC_ALL=${locale} ${WINE_RUN} ${HOST} ${DLL} --obj
           ${WORK}/spiral.obj --png ${WORK}/dialog.png ${values} ${ENDING}
