@@ -12,7 +12,15 @@
 #
 #   bash rig/scripts/verify-release.sh [CMAKE-ARGUMENTS...]
 #
-# It prints one line a file compared and, on a failure, a last line saying what differed.
+# Then it builds the four DLLs once more with a second compiler, clang and lld
+# (cmake/clang-mingw-*.cmake), and runs the GCC trees' vertex_bits program (from
+# tests/windows/vertex_bits_win32.cpp) on each of them against GCC's DLL of the same edition and
+# architecture: every family with every parameter set must give the same bits, so that the
+# spirals are the formulas' and not one compiler's. The GCC trees must be built whole
+# (rig/scripts/release.sh without --release-only, as the test command runs it).
+#
+# It prints one line a file compared and a line a clang DLL compared, and, on a failure, a last
+# line saying what differed (for the spirals, each case that differs above it).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -110,3 +118,69 @@ if [ $differing -ne 0 ]; then
   exit 1
 fi
 echo "verify: all ${#files[@]} files identical"
+
+# The second compiler: the four DLLs from clang and lld, built from this folder's sources into
+# the temporary folder, then their vertices against GCC's, by the GCC trees' own program.
+started=$(date +%s)
+for tree in win32 win64; do
+  if [ ! -f "build/$tree/bin/vertex_bits.exe" ]; then
+    echo "verify-release.sh: build/$tree/bin/vertex_bits.exe is missing: rig/scripts/release.sh" \
+      "without --release-only builds it" >&2
+    exit 1
+  fi
+done
+echo "verify: building the four DLLs with clang and lld in $work/clang-win32 and $work/clang-win64"
+for toolchain in win32:i686 win64:x86_64; do
+  tree=$work/clang-${toolchain%%:*}
+  if ! {
+    cmake -S . -B "$tree" -G Ninja "-DCMAKE_TOOLCHAIN_FILE=$PWD/cmake/clang-mingw-${toolchain#*:}.cmake" \
+      -DPELMORA_NATIVE_BUILD_DIR="$PWD/build/native" "$@" &&
+      cmake --build "$tree" --target pelmora_release
+  } >"$work/clang-build.log" 2>&1; then
+    cat "$work/clang-build.log"
+    echo "verify: the build of the DLLs with clang and lld failed (${toolchain%%:*})" >&2
+    exit 1
+  fi
+done
+# One edition's DLL at a time in the 64-bit tree's prefix, which runs both architectures'
+# programs; the program beside the clang DLL, so that Windows loads that DLL and not the one
+# beside the program in the GCC tree.
+differing_dlls=0
+mkdir -p "$work/vertices"
+for arch in win32 win64; do
+  if [ $arch = win32 ]; then wine_run=$PWD/build/win64/wine-run32; else wine_run=$PWD/build/win64/wine-run; fi
+  cp "build/$arch/bin/vertex_bits.exe" "$work/clang-$arch/bin/"
+  for edition in English Japanese; do
+    locale=()
+    [ $edition = English ] || locale=(LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8)
+    dll=Pelmora$edition.dll
+    gcc_bits=$work/vertices/gcc-$arch-$edition.txt
+    clang_bits=$work/vertices/clang-$arch-$edition.txt
+    (cd "build/$arch/bin" && env "${locale[@]}" "$wine_run" ./vertex_bits.exe "$dll" \
+      "$gcc_bits") >"$work/vertices.log" 2>&1 || {
+      cat "$work/vertices.log"
+      echo "verify: vertex_bits could not run GCC's $arch/$dll" >&2
+      exit 1
+    }
+    status=0
+    (cd "$work/clang-$arch/bin" && env "${locale[@]}" "$wine_run" ./vertex_bits.exe \
+      "$dll" "$clang_bits" --against "$gcc_bits") >"$work/vertices.log" 2>&1 || status=$?
+    if [ $status -eq 0 ]; then
+      echo "verify: same vertices  $arch/$dll from clang and lld as from GCC"
+    elif [ $status -eq 1 ]; then
+      sed "s|^|verify: clang $arch/$dll: |" "$work/vertices.log"
+      echo "verify: OTHER VERTICES $arch/$dll from clang and lld than from GCC (the cases above)"
+      differing_dlls=$((differing_dlls + 1))
+    else
+      cat "$work/vertices.log"
+      echo "verify: vertex_bits could not run clang's $arch/$dll" >&2
+      exit 1
+    fi
+  done
+done
+echo "verify: the second compiler took $(($(date +%s) - started)) s"
+if [ $differing_dlls -ne 0 ]; then
+  echo "verify: $differing_dlls of 4 DLLs from clang and lld give other vertices than GCC's" >&2
+  exit 1
+fi
+echo "verify: all 4 DLLs from clang and lld give GCC's vertices"
