@@ -46,7 +46,7 @@ fi
 # Japanese edition on code page 932), generated when missing.
 generated_locales=(de_DE.UTF-8 ja_JP.UTF-8)
 for name in "${generated_locales[@]}"; do
-  short=$(echo "$name" | sed 's/UTF-8/utf8/')
+  short=${name/UTF-8/utf8}
   if ! locale -a 2>/dev/null | grep -qx "$short"; then
     "${sudo[@]}" sed -i "s/^# *\($name .*\)/\1/" /etc/locale.gen
     "${sudo[@]}" locale-gen >/dev/null
