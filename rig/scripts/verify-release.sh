@@ -142,45 +142,73 @@ for toolchain in win32:i686 win64:x86_64; do
     exit 1
   fi
 done
-# One edition's DLL at a time in the 64-bit tree's prefix, which runs both architectures'
-# programs; the program beside the clang DLL, so that Windows loads that DLL and not the one
-# beside the program in the GCC tree.
-differing_dlls=0
-mkdir -p "$work/vertices"
-for arch in win32 win64; do
-  if [ $arch = win32 ]; then wine_run=$PWD/build/win64/wine-run32; else wine_run=$PWD/build/win64/wine-run; fi
+# One architecture's DLLs, in its own GCC tree's prefix, one edition after the other (two dialogs
+# in one prefix would see each other's windows), the two architectures at once; the program beside
+# the clang DLL, so that Windows loads that DLL and not the one beside the program in the GCC
+# tree. Prints one line a DLL (with the cases that differ) and ends with 1 when one differs, 2
+# when the program could not run.
+compare_architecture() {
+  local arch=$1 edition dll locale gcc_bits clang_bits status differing=0
   cp "build/$arch/bin/vertex_bits.exe" "$work/clang-$arch/bin/"
   for edition in English Japanese; do
     locale=()
-    [ $edition = English ] || locale=(LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8)
+    [ "$edition" = English ] || locale=(LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8)
     dll=Pelmora$edition.dll
     gcc_bits=$work/vertices/gcc-$arch-$edition.txt
     clang_bits=$work/vertices/clang-$arch-$edition.txt
-    (cd "build/$arch/bin" && env "${locale[@]}" "$wine_run" ./vertex_bits.exe "$dll" \
-      "$gcc_bits") >"$work/vertices.log" 2>&1 || {
-      cat "$work/vertices.log"
-      echo "verify: vertex_bits could not run GCC's $arch/$dll" >&2
-      exit 1
+    (cd "build/$arch/bin" && env "${locale[@]}" ../wine-run ./vertex_bits.exe "$dll" "$gcc_bits") \
+      >"$work/vertices-$arch.log" 2>&1 || {
+      cat "$work/vertices-$arch.log"
+      echo "verify: vertex_bits could not run GCC's $arch/$dll"
+      return 2
     }
     status=0
-    (cd "$work/clang-$arch/bin" && env "${locale[@]}" "$wine_run" ./vertex_bits.exe \
-      "$dll" "$clang_bits" --against "$gcc_bits") >"$work/vertices.log" 2>&1 || status=$?
+    (cd "$work/clang-$arch/bin" && env "${locale[@]}" "$OLDPWD/build/$arch/wine-run" \
+      ./vertex_bits.exe "$dll" "$clang_bits" --against "$gcc_bits") >"$work/vertices-$arch.log" \
+      2>&1 || status=$?
     if [ $status -eq 0 ]; then
       echo "verify: same vertices  $arch/$dll from clang and lld as from GCC"
     elif [ $status -eq 1 ]; then
-      sed "s|^|verify: clang $arch/$dll: |" "$work/vertices.log"
+      sed "s|^|verify: clang $arch/$dll: |" "$work/vertices-$arch.log"
       echo "verify: OTHER VERTICES $arch/$dll from clang and lld than from GCC (the cases above)"
-      differing_dlls=$((differing_dlls + 1))
+      differing=1
     else
-      cat "$work/vertices.log"
-      echo "verify: vertex_bits could not run clang's $arch/$dll" >&2
-      exit 1
+      cat "$work/vertices-$arch.log"
+      echo "verify: vertex_bits could not run clang's $arch/$dll"
+      return 2
     fi
   done
+  return $differing
+}
+mkdir -p "$work/vertices"
+architectures=(win64)
+runs_32bit_status=0
+bash rig/wine/runs-32bit.sh >"$work/runs-32bit.txt" || runs_32bit_status=$?
+if [ $runs_32bit_status -eq 3 ]; then
+  echo "verify: not compared: the 32-bit clang DLLs ($(cat "$work/runs-32bit.txt"))"
+  bash rig/wine/runs-32bit.sh --skip-line 2
+else
+  architectures=(win32 win64)
+fi
+pids=()
+for arch in "${architectures[@]}"; do
+  compare_architecture "$arch" >"$work/compare-$arch.log" 2>&1 &
+  pids+=($!)
+done
+differing_architectures=0
+for index in "${!architectures[@]}"; do
+  status=0
+  wait "${pids[$index]}" || status=$?
+  cat "$work/compare-${architectures[$index]}.log"
+  if [ $status -eq 2 ]; then
+    echo "verify: the comparison of the clang DLLs could not run (${architectures[$index]})" >&2
+    exit 1
+  fi
+  [ $status -eq 0 ] || differing_architectures=$((differing_architectures + 1))
 done
 echo "verify: the second compiler took $(($(date +%s) - started)) s"
-if [ $differing_dlls -ne 0 ]; then
-  echo "verify: $differing_dlls of 4 DLLs from clang and lld give other vertices than GCC's" >&2
+if [ $differing_architectures -ne 0 ]; then
+  echo "verify: DLLs from clang and lld give other vertices than GCC's (the lines OTHER VERTICES)" >&2
   exit 1
 fi
-echo "verify: all 4 DLLs from clang and lld give GCC's vertices"
+echo "verify: the DLLs from clang and lld give GCC's vertices"
