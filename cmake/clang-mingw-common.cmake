@@ -20,13 +20,15 @@ execute_process(COMMAND ${PELMORA_MINGW_TARGET}-g++-posix -print-libgcc-file-nam
                 RESULT_VARIABLE libgcc_status ERROR_QUIET)
 if(NOT libgcc_status EQUAL 0 OR NOT EXISTS "${libgcc}")
   message(FATAL_ERROR
-          "clang builds with the C++ library of MinGW-w64's GCC, and ${PELMORA_MINGW_TARGET}-g++-posix "
-          "is not installed: bash rig/scripts/install-packages.sh installs it")
+          "clang builds with the C++ library of MinGW-w64's GCC, and "
+          "${PELMORA_MINGW_TARGET}-g++-posix is not installed: bash rig/scripts/install-packages.sh installs it")
 endif()
 get_filename_component(gcc_folder "${libgcc}" DIRECTORY)
 set(PELMORA_MINGW_C_FLAGS "")
-set(PELMORA_MINGW_CXX_FLAGS
-    " -isystem ${gcc_folder}/include/c++ -isystem ${gcc_folder}/include/c++/${PELMORA_MINGW_TARGET} -isystem ${gcc_folder}/include/c++/backward")
+set(PELMORA_MINGW_CXX_FLAGS "")
+foreach(folder c++ c++/${PELMORA_MINGW_TARGET} c++/backward)
+  string(APPEND PELMORA_MINGW_CXX_FLAGS " -isystem ${gcc_folder}/include/${folder}")
+endforeach()
 # -pthread links winpthread, which GCC's libstdc++ and libgcc of the POSIX model call.
 set(PELMORA_MINGW_LINKER_FLAGS " -fuse-ld=lld -L${gcc_folder} -pthread")
 # The Windows versions that the DLLs' header says they need, as GNU ld writes them by default and
@@ -39,5 +41,5 @@ else()
 endif()
 list(GET subsystem_version 0 major)
 list(GET subsystem_version 1 minor)
-set(PELMORA_MINGW_DLL_FLAGS
-    " -Wl,--major-os-version=4,--minor-os-version=0,--major-subsystem-version=${major},--minor-subsystem-version=${minor}")
+string(CONCAT PELMORA_MINGW_DLL_FLAGS " -Wl,--major-os-version=4,--minor-os-version=0"
+       " -Wl,--major-subsystem-version=${major},--minor-subsystem-version=${minor}")

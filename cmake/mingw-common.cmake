@@ -25,6 +25,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse${PELMORA_MINGW_C_FLAGS}")
 set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse${PELMORA_MINGW_CXX_FLAGS}")
 # libgcc, libstdc++ and winpthread linked in, so that the modules import only system DLLs.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++${PELMORA_MINGW_LINKER_FLAGS}")
+set(static_runtime "-static -static-libgcc -static-libstdc++")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "${static_runtime}${PELMORA_MINGW_LINKER_FLAGS}")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT
-    "-static -static-libgcc -static-libstdc++${PELMORA_MINGW_LINKER_FLAGS}${PELMORA_MINGW_DLL_FLAGS}")
+    "${static_runtime}${PELMORA_MINGW_LINKER_FLAGS}${PELMORA_MINGW_DLL_FLAGS}")

@@ -133,8 +133,8 @@ echo "verify: building the four DLLs with clang and lld in $work/clang-win32 and
 for toolchain in win32:i686 win64:x86_64; do
   tree=$work/clang-${toolchain%%:*}
   if ! {
-    cmake -S . -B "$tree" -G Ninja "-DCMAKE_TOOLCHAIN_FILE=$PWD/cmake/clang-mingw-${toolchain#*:}.cmake" \
-      -DPELMORA_NATIVE_BUILD_DIR="$PWD/build/native" "$@" &&
+    cmake -S . -B "$tree" -G Ninja \
+      "-DCMAKE_TOOLCHAIN_FILE=$PWD/cmake/clang-mingw-${toolchain#*:}.cmake" -DPELMORA_NATIVE_BUILD_DIR="$PWD/build/native" "$@" &&
       cmake --build "$tree" --target pelmora_release
   } >"$work/clang-build.log" 2>&1; then
     cat "$work/clang-build.log"
@@ -208,7 +208,7 @@ for index in "${!architectures[@]}"; do
 done
 echo "verify: the second compiler took $(($(date +%s) - started)) s"
 if [ $differing_architectures -ne 0 ]; then
-  echo "verify: DLLs from clang and lld give other vertices than GCC's (the lines OTHER VERTICES)" >&2
+  echo "verify: DLLs from clang and lld give other vertices than GCC's (OTHER VERTICES above)" >&2
   exit 1
 fi
 echo "verify: the DLLs from clang and lld give GCC's vertices"
