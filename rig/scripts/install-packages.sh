@@ -15,6 +15,8 @@ packages=(
   libxrender1:i386 libxrandr2:i386 libxi6:i386 libxcursor1:i386 libxinerama1:i386
   libxcomposite1:i386 libxfixes3:i386 libxxf86vm1:i386
   libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 libxxf86vm1
+  # lld, the second compiler's linker: clang and lld build the DLLs once more in the release check
+  lld
   libgtest-dev googletest libbenchmark-dev
   # The decimal conversion of the dialog's fields (header-only)
   libfast-float-dev

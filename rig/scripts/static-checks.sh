@@ -55,11 +55,8 @@ cpp_files | xargs -0 clang-format --dry-run -Werror || status=1
 # batches would wait on each other's.
 findings=$(mktemp -d "${TMPDIR:-/tmp}/pelmora-tidy.XXXXXX")
 trap 'rm -rf "$findings"' EXIT
-# clang stores narrow texts in UTF-8 only and refuses the Japanese table's -fexec-charset=CP932
-# (src/editions/CMakeLists.txt), so it reads that file with its texts in UTF-8.
 native_batch() {
-  echo "$native" | xargs -P "$jobs" -n 1 "${tidy[@]}" -p "$native_tree" --quiet \
-    --extra-arg=-fexec-charset=UTF-8 2>/dev/null
+  echo "$native" | xargs -P "$jobs" -n 1 "${tidy[@]}" -p "$native_tree" --quiet 2>/dev/null
 }
 # clang parses each MinGW build as its target, with MinGW's C++ and Windows headers but its own
 # built-in headers in place of GCC's.

@@ -12,7 +12,15 @@
 #
 #   bash rig/scripts/verify-release.sh [CMAKE-ARGUMENTS...]
 #
-# It prints one line a file compared and, on a failure, a last line saying what differed.
+# Then it builds the four DLLs once more with a second compiler, clang and lld
+# (cmake/clang-mingw-*.cmake), and runs the GCC trees' vertex_bits program (from
+# tests/windows/vertex_bits_win32.cpp) on each of them against GCC's DLL of the same edition and
+# architecture: every family with every parameter set must give the same bits, so that the
+# spirals are the formulas' and not one compiler's. The GCC trees must be built whole
+# (rig/scripts/release.sh without --release-only, as the test command runs it).
+#
+# It prints one line a file compared and a line a clang DLL compared, and, on a failure, a last
+# line saying what differed (for the spirals, each case that differs above it).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -110,3 +118,97 @@ if [ $differing -ne 0 ]; then
   exit 1
 fi
 echo "verify: all ${#files[@]} files identical"
+
+# The second compiler: the four DLLs from clang and lld, built from this folder's sources into
+# the temporary folder, then their vertices against GCC's, by the GCC trees' own program.
+started=$(date +%s)
+for tree in win32 win64; do
+  if [ ! -f "build/$tree/bin/vertex_bits.exe" ]; then
+    echo "verify-release.sh: build/$tree/bin/vertex_bits.exe is missing: rig/scripts/release.sh" \
+      "without --release-only builds it" >&2
+    exit 1
+  fi
+done
+echo "verify: building the four DLLs with clang and lld in $work/clang-win32 and $work/clang-win64"
+for toolchain in win32:i686 win64:x86_64; do
+  tree=$work/clang-${toolchain%%:*}
+  if ! {
+    cmake -S . -B "$tree" -G Ninja \
+      "-DCMAKE_TOOLCHAIN_FILE=$PWD/cmake/clang-mingw-${toolchain#*:}.cmake" -DPELMORA_NATIVE_BUILD_DIR="$PWD/build/native" "$@" &&
+      cmake --build "$tree" --target pelmora_release
+  } >"$work/clang-build.log" 2>&1; then
+    cat "$work/clang-build.log"
+    echo "verify: the build of the DLLs with clang and lld failed (${toolchain%%:*})" >&2
+    exit 1
+  fi
+done
+# One architecture's DLLs, in its own GCC tree's prefix, one edition after the other (two dialogs
+# in one prefix would see each other's windows), the two architectures at once; the program beside
+# the clang DLL, so that Windows loads that DLL and not the one beside the program in the GCC
+# tree. Prints one line a DLL (with the cases that differ) and ends with 1 when one differs, 2
+# when the program could not run.
+compare_architecture() {
+  local arch=$1 edition dll locale gcc_bits clang_bits status differing=0
+  cp "build/$arch/bin/vertex_bits.exe" "$work/clang-$arch/bin/"
+  for edition in English Japanese; do
+    locale=()
+    [ "$edition" = English ] || locale=(LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8)
+    dll=Pelmora$edition.dll
+    gcc_bits=$work/vertices/gcc-$arch-$edition.txt
+    clang_bits=$work/vertices/clang-$arch-$edition.txt
+    (cd "build/$arch/bin" && env "${locale[@]}" ../wine-run ./vertex_bits.exe "$dll" "$gcc_bits") \
+      >"$work/vertices-$arch.log" 2>&1 || {
+      cat "$work/vertices-$arch.log"
+      echo "verify: vertex_bits could not run GCC's $arch/$dll"
+      return 2
+    }
+    status=0
+    (cd "$work/clang-$arch/bin" && env "${locale[@]}" "$OLDPWD/build/$arch/wine-run" \
+      ./vertex_bits.exe "$dll" "$clang_bits" --against "$gcc_bits") >"$work/vertices-$arch.log" \
+      2>&1 || status=$?
+    if [ $status -eq 0 ]; then
+      echo "verify: same vertices  $arch/$dll from clang and lld as from GCC"
+    elif [ $status -eq 1 ]; then
+      sed "s|^|verify: clang $arch/$dll: |" "$work/vertices-$arch.log"
+      echo "verify: OTHER VERTICES $arch/$dll from clang and lld than from GCC (the cases above)"
+      differing=1
+    else
+      cat "$work/vertices-$arch.log"
+      echo "verify: vertex_bits could not run clang's $arch/$dll"
+      return 2
+    fi
+  done
+  return $differing
+}
+mkdir -p "$work/vertices"
+architectures=(win64)
+runs_32bit_status=0
+bash rig/wine/runs-32bit.sh >"$work/runs-32bit.txt" || runs_32bit_status=$?
+if [ $runs_32bit_status -eq 3 ]; then
+  echo "verify: not compared: the 32-bit clang DLLs ($(cat "$work/runs-32bit.txt"))"
+  bash rig/wine/runs-32bit.sh --skip-line 2
+else
+  architectures=(win32 win64)
+fi
+pids=()
+for arch in "${architectures[@]}"; do
+  compare_architecture "$arch" >"$work/compare-$arch.log" 2>&1 &
+  pids+=($!)
+done
+differing_architectures=0
+for index in "${!architectures[@]}"; do
+  status=0
+  wait "${pids[$index]}" || status=$?
+  cat "$work/compare-${architectures[$index]}.log"
+  if [ $status -eq 2 ]; then
+    echo "verify: the comparison of the clang DLLs could not run (${architectures[$index]})" >&2
+    exit 1
+  fi
+  [ $status -eq 0 ] || differing_architectures=$((differing_architectures + 1))
+done
+echo "verify: the second compiler took $(($(date +%s) - started)) s"
+if [ $differing_architectures -ne 0 ]; then
+  echo "verify: DLLs from clang and lld give other vertices than GCC's (OTHER VERTICES above)" >&2
+  exit 1
+fi
+echo "verify: the DLLs from clang and lld give GCC's vertices"

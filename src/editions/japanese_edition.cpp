@@ -1,40 +1,31 @@
 // The Japanese edition's table: its host interface, its Shift-JIS name, menu text and curve list.
-// The texts are written here in UTF-8 and the compiler stores them as Shift-JIS (code page 932):
-// src/editions/CMakeLists.txt compiles this file with -fexec-charset=CP932.
+// The texts are the JAPANESE_ facts of src/editions/facts.txt, which the build writes in
+// Shift-JIS (code page 932) as byte escapes into shift_jis_texts.h (src/editions/CMakeLists.txt).
 #include "editions/editions.h"
 #include "editions/host_function_list.h"
 #include "editions/release_texts.h"
-
-// A compiler that kept the texts in UTF-8 stops here: "渦" is 0x89 0x51 in Shift-JIS. clang
-// converts to no charset but UTF-8; clang-tidy (rig/scripts/static-checks.sh) reads this file with
-// its texts in UTF-8, and only GCC builds it.
-#if !defined(__clang__)
-static_assert(sizeof("渦") == 3 && "渦"[0] == '\x89' && "渦"[1] == '\x51',
-              "the Japanese texts must be compiled to Shift-JIS (-fexec-charset=CP932)");
-#endif
+#include "shift_jis_texts.h"
 
 constexpr EditionTable kJapaneseEdition = {
     Edition::Japanese,
     0x2400,
     0x240,
-    // Four ideographic spaces (0x81 0x40 each) between the name and the authorship notice.
-    "Torvane ver.2.10\u3000\u3000\u3000\u3000" PELMORA_AUTHORSHIP,
-    "渦巻き",
+    PELMORA_JAPANESE_PLUGIN_NAME_SHIFT_JIS PELMORA_AUTHORSHIP,
+    PELMORA_JAPANESE_MENU_TEXT_SHIFT_JIS,
     {
-        "アルキメデス螺旋",
-        "放物螺旋",
-        "双曲螺旋",
-        "リチュース",
-        "対数螺旋",
-        // The digit of each is a single ASCII byte.
-        "オリジナル1",
-        "オリジナル2",
-        "オリジナル3",
-        "オリジナル4",
-        "オリジナル5",
-        "オリジナル6",
-        "オリジナル7",
-        "オリジナル8",
+        PELMORA_JAPANESE_LIST_ARCHIMEDEAN_SHIFT_JIS,
+        PELMORA_JAPANESE_LIST_PARABOLIC_SHIFT_JIS,
+        PELMORA_JAPANESE_LIST_HYPERBOLIC_SHIFT_JIS,
+        PELMORA_JAPANESE_LIST_LITUUS_SHIFT_JIS,
+        PELMORA_JAPANESE_LIST_LOGARITHMIC_SHIFT_JIS,
+        PELMORA_JAPANESE_LIST_SPECIAL1_SHIFT_JIS,
+        PELMORA_JAPANESE_LIST_SPECIAL2_SHIFT_JIS,
+        PELMORA_JAPANESE_LIST_SPECIAL3_SHIFT_JIS,
+        PELMORA_JAPANESE_LIST_SPECIAL4_SHIFT_JIS,
+        PELMORA_JAPANESE_LIST_SPECIAL5_SHIFT_JIS,
+        PELMORA_JAPANESE_LIST_SPECIAL6_SHIFT_JIS,
+        PELMORA_JAPANESE_LIST_SPECIAL7_SHIFT_JIS,
+        PELMORA_JAPANESE_LIST_SPECIAL8_SHIFT_JIS,
     },
     kJapaneseHostFunctionCount,
 };

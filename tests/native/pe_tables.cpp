@@ -1,6 +1,7 @@
 // The PE reader: DOS header, PE signature, COFF header, optional header (PE32 or PE32+) with its
-// data directories, section table; the export directory, the import and delay-load descriptors
-// and the three levels (type, name, language) of the resource directory.
+// data directories, section table; the export directory, the import descriptors and their
+// functions' names, the delay-load descriptors and the three levels (type, name, language) of the
+// resource directory.
 #include "tests/native/pe_tables.h"
 
 #include <fstream>
@@ -68,6 +69,27 @@ std::vector<std::string> DescriptorNames(Image& image, uint32_t tableRva, size_t
   return names;
 }
 
+// The names of the functions that the import descriptors at `tableRva` take by name, through
+// each descriptor's lookup table (its address table when it has none): entries of `entrySize`
+// bytes, ended by 0, the top bit marking an import by ordinal, else the RVA of a 2-byte hint and
+// the name.
+std::vector<std::string> ImportedFunctionNames(Image& image, uint32_t tableRva, size_t entrySize) {
+  std::vector<std::string> names;
+  if (tableRva == 0) return names;
+  for (size_t at = image.OffsetOf(tableRva); image.ok; at += 20) {
+    if (image.U32(at + 12) == 0) break;
+    const uint32_t lookupRva = image.U32(at) != 0 ? image.U32(at) : image.U32(at + 16);
+    for (size_t entry = image.OffsetOf(lookupRva); image.ok; entry += entrySize) {
+      const uint32_t low = image.U32(entry);
+      const uint32_t high = entrySize == 8 ? image.U32(entry + 4) : 0;
+      if (low == 0 && high == 0) break;
+      const bool byOrdinal = entrySize == 8 ? (high & 0x80000000u) != 0 : (low & 0x80000000u) != 0;
+      if (!byOrdinal) names.push_back(image.StringAt(low + 2));
+    }
+  }
+  return names;
+}
+
 // The entries of the resource directory table at `offset` from the resource section's start
 // `base`: each entry's identifier (-1 for a string name) and the offset of what it points to,
 // with the high bit telling a subdirectory apart from a data entry.
@@ -127,6 +149,12 @@ int ReadPeTables(const std::vector<uint8_t>& file, PeTables* tables) {
   // PE32+ widens the image base and the four stack and heap sizes to 8 bytes, which moves the
   // directory count and the directories 16 bytes on.
   tables->optionalMagic = static_cast<uint16_t>(image.U16(optional));
+  // These stand at the same offsets in both formats.
+  tables->majorOsVersion = static_cast<uint16_t>(image.U16(optional + 40));
+  tables->minorOsVersion = static_cast<uint16_t>(image.U16(optional + 42));
+  tables->majorSubsystemVersion = static_cast<uint16_t>(image.U16(optional + 48));
+  tables->minorSubsystemVersion = static_cast<uint16_t>(image.U16(optional + 50));
+  tables->dllCharacteristics = static_cast<uint16_t>(image.U16(optional + 70));
   size_t directoryCountAt;
   if (tables->optionalMagic == 0x10B) {
     directoryCountAt = optional + 92;
@@ -150,15 +178,26 @@ int ReadPeTables(const std::vector<uint8_t>& file, PeTables* tables) {
   if (const uint32_t exportRva = directoryRva(kExportDirectory)) {
     const size_t directory = image.OffsetOf(exportRva);
     tables->exportTimeDateStamp = image.U32(directory + 4);
-    tables->exportedFunctionCount = image.U32(directory + 20);
+    tables->exportOrdinalBase = image.U32(directory + 16);
+    const uint32_t slotCount = image.U32(directory + 20);
     const uint32_t nameCount = image.U32(directory + 24);
+    const uint32_t addressesRva = image.U32(directory + 28);
     const uint32_t namesRva = image.U32(directory + 32);
+    const uint32_t slotsRva = image.U32(directory + 36);
+    for (uint32_t i = 0; i < slotCount && image.ok; ++i) {
+      tables->exportAddresses.push_back(image.U32(image.OffsetOf(addressesRva) + 4 * i));
+    }
     for (uint32_t i = 0; i < nameCount && image.ok; ++i) {
       tables->exportNames.push_back(image.StringAt(image.U32(image.OffsetOf(namesRva) + 4 * i)));
+      const uint32_t slot = image.U16(image.OffsetOf(slotsRva) + 2 * i);
+      if (slot >= slotCount) return 0;
+      tables->exportNameSlots.push_back(static_cast<uint16_t>(slot));
     }
   }
   // An import descriptor is 20 bytes with the name at 12; a delay-load one 32 with it at 4.
   tables->importedDlls = DescriptorNames(image, directoryRva(kImportDirectory), 20, 12);
+  tables->importedFunctions = ImportedFunctionNames(image, directoryRva(kImportDirectory),
+                                                    tables->optionalMagic == 0x20B ? 8 : 4);
   tables->delayImportedDlls = DescriptorNames(image, directoryRva(kDelayImportDirectory), 32, 4);
   ReadResources(image, directoryRva(kResourceDirectory), &tables->resources);
   return image.ok ? 1 : 0;

@@ -1,11 +1,11 @@
-// What the release's DLLs are made of, read from their files and the link maps beside them: each
-// at most 192 KiB, no member of the C++ runtime's libraries linked in (libstdc++, libsupc++, the
-// exception unwinder libgcc_eh, winpthread, which only the runtime needs), and every time stamp
-// in the DLL and its debug file the build's time, so that a rebuild gives the same bytes.
-// release_dlls_test SOURCE_DATE_EPOCH PLUGIN.dll...: the map of X.dll is X.map, its debug file
-// X.dll.debug.
+// What the release's DLLs are made of, read from their files: each at most 192 KiB, no part of
+// the C++ runtime's libraries linked in (libstdc++, libsupc++, the exception unwinder, winpthread,
+// which only the runtime needs), shown by the DLL itself whichever linker made it, and every time
+// stamp in the DLL and its debug file the build's time, so that a rebuild gives the same bytes.
+// release_dlls_test SOURCE_DATE_EPOCH PLUGIN.dll...: the debug file of X.dll is X.dll.debug.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,8 +20,6 @@ uint32_t sourceDateEpoch = 0;
 std::vector<std::string> plugInPaths;
 
 constexpr size_t kMostBytes = 192 * 1024;
-
-std::string MapOf(const std::string& dll) { return dll.substr(0, dll.size() - 4) + ".map"; }
 
 // The file header's time stamp of the PE file `file`; 0 when it is not one.
 uint32_t FileHeaderTimeOf(const std::vector<uint8_t>& file) {
@@ -43,28 +41,40 @@ TEST(ReleaseDlls, EachIsAtMost192KiB) {
   }
 }
 
-TEST(ReleaseDlls, TheLinkMapsHoldNoPartOfTheCppRuntime) {
+// The runtime linked in statically leaves no section of its own (the linker merges its input
+// sections into .text, .rdata and .data), but its marks in the two places it cannot avoid: the
+// Windows functions it imports and the texts it holds.
+TEST(ReleaseDlls, NoneHoldsAPartOfTheCppRuntime) {
   ASSERT_FALSE(plugInPaths.empty());
-  // A member is named as ARCHIVE(MEMBER) wherever the map lists it; the archives themselves
-  // stand in the map's LOAD lines whether or not anything is taken from them.
-  const char* const runtime[] = {"libstdc++.a(", "libsupc++.a(", "libgcc_eh.a(", "libwinpthread.a(",
-                                 "libpthread.a("};
-  // What every plug-in's map must show, so that the check reads a real map of the plug-in.
-  const char* const expected[] = {"Archive member included", "exports.cpp.obj", "libkernel32.a(",
-                                  "libmsvcrt.a("};
-  for (const std::string& dll : plugInPaths) {
-    const std::vector<uint8_t> bytes = ReadWholeFile(MapOf(dll));
-    ASSERT_FALSE(bytes.empty()) << MapOf(dll);
-    const std::string map(bytes.begin(), bytes.end());
-    for (const char* name : expected) {
-      EXPECT_NE(map.find(name), std::string::npos) << MapOf(dll) << " lacks " << name;
+  // Functions that only the runtime calls: the unwinder's raising and unwinding of exceptions,
+  // winpthread's semaphores, threads and exception handler.
+  const char* const runtimeImports[] = {"RaiseException", "RtlUnwindEx",
+                                        "RtlUnwind",      "CreateSemaphoreA",
+                                        "_beginthreadex", "AddVectoredExceptionHandler"};
+  // Texts of the runtime: the C++ ABI's and libstdc++'s type names, its messages, winpthread's
+  // source paths.
+  const char* const runtimeTexts[] = {"__cxxabiv1",       "__gnu_cxx",
+                                      "St9exception",     "basic_string",
+                                      "terminate called", "pure virtual method called",
+                                      "winpthreads"};
+  for (const std::string& path : plugInPaths) {
+    const std::vector<uint8_t> bytes = ReadWholeFile(path);
+    PeTables tables;
+    ASSERT_EQ(ReadPeTables(bytes, &tables), 1) << path;
+    // What every plug-in imports, so that the check reads its real import table: the dialog.
+    EXPECT_NE(std::find(tables.importedFunctions.begin(), tables.importedFunctions.end(),
+                        "DialogBoxParamA"),
+              tables.importedFunctions.end())
+        << path;
+    for (const char* name : runtimeImports) {
+      EXPECT_EQ(std::find(tables.importedFunctions.begin(), tables.importedFunctions.end(), name),
+                tables.importedFunctions.end())
+          << path << " imports " << name << ", which only the C++ runtime calls";
     }
-    for (const char* name : runtime) {
-      const size_t at = map.find(name);
-      if (at == std::string::npos) continue;
-      const size_t begin = map.rfind('\n', at) + 1;
-      ADD_FAILURE() << dll << " links a member of the C++ runtime: "
-                    << map.substr(begin, map.find('\n', at) - begin);
+    const std::string file(bytes.begin(), bytes.end());
+    for (const char* text : runtimeTexts) {
+      EXPECT_EQ(file.find(text), std::string::npos)
+          << path << " holds \"" << text << "\", a text of the C++ runtime";
     }
   }
 }
@@ -77,7 +87,11 @@ TEST(ReleaseDlls, EveryTimeStampIsTheSourceDate) {
     PeTables tables;
     ASSERT_EQ(ReadPeTables(ReadWholeFile(path), &tables), 1) << path;
     EXPECT_EQ(tables.timeDateStamp, sourceDateEpoch) << path;
-    EXPECT_EQ(tables.exportTimeDateStamp, sourceDateEpoch) << path;
+    // The export directory's stamp is the build's time where the linker writes one (GNU ld);
+    // lld writes none, 0, which no build time changes either.
+    if (tables.exportTimeDateStamp != 0) {
+      EXPECT_EQ(tables.exportTimeDateStamp, sourceDateEpoch) << path;
+    }
     EXPECT_EQ(FileHeaderTimeOf(ReadWholeFile(path + ".debug")), sourceDateEpoch)
         << path << ".debug";
   }

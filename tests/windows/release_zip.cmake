@@ -1,11 +1,17 @@
-# The release ZIP as a user gets it: the checksum file matches, the ZIP unpacks into the one
+# The release ZIP as a user gets it, of the trees that run the test: packed first, as
+# rig/scripts/release.sh packs out/'s, from the DLLs of the two Windows trees and the texts of the
+# native tree, with the same packer and checksum tool; then checked: the checksum file matches, the ZIP unpacks into the one
 # folder Pelmora-<version> holding exactly the four DLLs and the three texts, the texts are UTF-8
 # with a byte-order mark and CR LF line ends, the DLLs carry their version resource and no debug
 # information, and each DLL taken from the ZIP runs one create command with the dialog's initial
 # values in the stand-in host of its architecture: the 65-vertex spiral. The DLLs of one
 # architecture run per test, so that a machine that cannot run 32-bit programs reports the Win32
 # half skipped and still checks the rest. Variables:
-#   ZIP                     the release ZIP; its checksum file is ZIP.sha256
+#   ZIP                     the release ZIP to pack and check, in a folder of its own, which the
+#                           packing empties; its checksum file is ZIP.sha256
+#   WIN32_TREE, NATIVE_TREE the 32-bit and the native tree whose DLLs and texts it holds (the
+#                           x64 DLLs are WIN64_TREE's)
+#   SOURCE_DATE_EPOCH       the trees' time, the ZIP's entries' time
 #   SOURCE                  the source tree (the LICENSE the ZIP's copy is made from)
 #   WORK                    a folder for the unpacked files and the runs
 #   RUN                     the architecture whose DLLs run: Win32 or x64
@@ -13,11 +19,39 @@
 #   WIN64_TREE              the 64-bit tree, whose wine-run and bin/standin-host.exe run the x64 DLLs
 #   CHECKER                 the native files checker (standin_host_files_test)
 #   VERSION_CHECKER         the native version resource reader (version_resource_file_test)
-if(NOT EXISTS ${ZIP} OR NOT EXISTS ${ZIP}.sha256)
-  message(FATAL_ERROR "${ZIP} or its .sha256 file is missing: bash rig/scripts/release.sh builds "
-                      "them")
-endif()
 get_filename_component(zip_name ${ZIP} NAME)
+get_filename_component(zip_folder ${ZIP} DIRECTORY)
+string(REGEX REPLACE "^(Pelmora-.*)-windows\\.zip$" "\\1" top "${zip_name}")
+# The files of the ZIP, below its one top folder.
+set(release_files LICENSE README-en.txt README-ja.txt Win32/PelmoraEnglish.dll
+                  Win32/PelmoraJapanese.dll x64/PelmoraEnglish.dll x64/PelmoraJapanese.dll)
+
+file(REMOVE_RECURSE ${zip_folder})
+set(staging ${zip_folder}/${top})
+foreach(install "${WIN32_TREE}|${staging}/Win32|plugin" "${WIN64_TREE}|${staging}/x64|plugin"
+                "${NATIVE_TREE}|${staging}|texts")
+  string(REPLACE "|" ";" install "${install}")
+  list(GET install 0 tree)
+  list(GET install 1 prefix)
+  list(GET install 2 component)
+  execute_process(COMMAND ${CMAKE_COMMAND} --install ${tree} --prefix ${prefix} --component
+                          ${component} RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE error)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the ${component} files of ${tree} do not install: ${error}")
+  endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH} python3
+                        ${SOURCE}/rig/shipped-bytes/pack_zip.py ${ZIP} ${staging} ${top}
+                        ${release_files}
+                RESULT_VARIABLE status ERROR_VARIABLE error)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the trees' files do not pack into ${zip_name}: ${error}")
+endif()
+execute_process(COMMAND sha256sum ${zip_name} WORKING_DIRECTORY ${zip_folder}
+                OUTPUT_FILE ${ZIP}.sha256 RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "sha256sum of ${zip_name} failed")
+endif()
 
 file(READ ${ZIP}.sha256 checksum_line)
 file(SHA256 ${ZIP} checksum)
@@ -33,7 +67,6 @@ if(NOT unpack_status EQUAL 0)
   message(FATAL_ERROR "the ZIP does not unpack")
 endif()
 # One folder at the top, named by the ZIP's version, and in it the release's files.
-string(REGEX REPLACE "^(Pelmora-.*)-windows\\.zip$" "\\1" top "${zip_name}")
 file(GLOB top_entries LIST_DIRECTORIES true RELATIVE ${WORK}/unpacked ${WORK}/unpacked/*)
 if(NOT top_entries STREQUAL top OR NOT IS_DIRECTORY ${WORK}/unpacked/${top})
   message(FATAL_ERROR "the ZIP unpacks into '${top_entries}', not into the one folder '${top}'")
@@ -41,8 +74,7 @@ endif()
 file(GLOB_RECURSE entries RELATIVE ${WORK}/unpacked ${WORK}/unpacked/*)
 list(SORT entries)
 set(expected)
-foreach(file LICENSE README-en.txt README-ja.txt Win32/PelmoraEnglish.dll Win32/PelmoraJapanese.dll
-             x64/PelmoraEnglish.dll x64/PelmoraJapanese.dll)
+foreach(file IN LISTS release_files)
   list(APPEND expected ${top}/${file})
 endforeach()
 if(NOT entries STREQUAL expected)
