@@ -31,6 +31,9 @@ foreach(folder c++ c++/${PELMORA_MINGW_TARGET} c++/backward)
 endforeach()
 # -pthread links winpthread, which GCC's libstdc++ and libgcc of the POSIX model call.
 set(PELMORA_MINGW_LINKER_FLAGS " -fuse-ld=lld -L${gcc_folder} -pthread")
+# lld writes no time stamp into the export directory (0), whatever SOURCE_DATE_EPOCH says; the
+# release test of the DLLs' stamps reads this.
+set(PELMORA_LINKER_WRITES_NO_EXPORT_STAMP ON)
 # The Windows versions that the DLLs' header says they need, as GNU ld writes them by default and
 # the release notes promise: NT 4.0 for 32-bit, the system 4.0 and the subsystem 5.2 (XP x64) for
 # 64-bit. lld would say 6.0 (Vista).

@@ -2,7 +2,9 @@
 // the C++ runtime's libraries linked in (libstdc++, libsupc++, the exception unwinder, winpthread,
 // which only the runtime needs), shown by the DLL itself whichever linker made it, and every time
 // stamp in the DLL and its debug file the build's time, so that a rebuild gives the same bytes.
-// release_dlls_test SOURCE_DATE_EPOCH PLUGIN.dll...: the debug file of X.dll is X.dll.debug.
+// release_dlls_test SOURCE_DATE_EPOCH EXPORT_STAMP PLUGIN.dll...: the debug file of X.dll is
+// X.dll.debug; EXPORT_STAMP is what the tree's linker writes as the export directory's stamp,
+// the build's time (GNU ld) or 0 (lld, which writes none).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 namespace {
 
 uint32_t sourceDateEpoch = 0;
+uint32_t exportStamp = 0;
 std::vector<std::string> plugInPaths;
 
 constexpr size_t kMostBytes = 192 * 1024;
@@ -87,11 +90,7 @@ TEST(ReleaseDlls, EveryTimeStampIsTheSourceDate) {
     PeTables tables;
     ASSERT_EQ(ReadPeTables(ReadWholeFile(path), &tables), 1) << path;
     EXPECT_EQ(tables.timeDateStamp, sourceDateEpoch) << path;
-    // The export directory's stamp is the build's time where the linker writes one (GNU ld);
-    // lld writes none, 0, which no build time changes either.
-    if (tables.exportTimeDateStamp != 0) {
-      EXPECT_EQ(tables.exportTimeDateStamp, sourceDateEpoch) << path;
-    }
+    EXPECT_EQ(tables.exportTimeDateStamp, exportStamp) << path << "'s export directory";
     EXPECT_EQ(FileHeaderTimeOf(ReadWholeFile(path + ".debug")), sourceDateEpoch)
         << path << ".debug";
   }
@@ -101,11 +100,12 @@ TEST(ReleaseDlls, EveryTimeStampIsTheSourceDate) {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s SOURCE_DATE_EPOCH PLUGIN.dll...\n", argv[0]);
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: %s SOURCE_DATE_EPOCH EXPORT_STAMP PLUGIN.dll...\n", argv[0]);
     return 2;
   }
   sourceDateEpoch = static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10));
-  plugInPaths.assign(argv + 2, argv + argc);
+  exportStamp = static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10));
+  plugInPaths.assign(argv + 3, argv + argc);
   return RUN_ALL_TESTS();
 }
