@@ -102,9 +102,12 @@ void* __cdecl CountedCalloc(size_t count, size_t size) {
 }
 
 // The old address is kept only as the key of the block it named and never dereferenced, which
-// GCC's use-after-free analysis cannot tell.
+// GCC's use-after-free analysis cannot tell (clang has no such warning, and would warn of the
+// unknown name).
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
 void* __cdecl CountedRealloc(void* block, size_t size) {
   const auto old = reinterpret_cast<uintptr_t>(block);
   void* moved = std::realloc(block, size);
@@ -115,7 +118,9 @@ void* __cdecl CountedRealloc(void* block, size_t size) {
   }
   return moved;
 }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 void __cdecl CountedFree(void* block) {
   NoteFreed(reinterpret_cast<uintptr_t>(block));
