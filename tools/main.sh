@@ -231,12 +231,12 @@ case "$arch" in
   x64) tree=build/win64 ;;
   win32) tree=build/win32 ;;
 esac
+source rig/wine/wine-facts.sh
 # The 32-bit host runs only where the machine runs 32-bit programs; elsewhere nothing is built.
 if [ "$arch" = win32 ]; then
-  answer_status=0
-  found=$(bash rig/wine/runs-32bit.sh) || answer_status=$?
-  if [ $answer_status -eq 3 ]; then
-    echo "main.sh: this machine cannot run 32-bit programs (${found#32-bit programs: no: }), so" \
+  pelmora_ask_32bit rig/wine/runs-32bit.sh
+  if [ "$pelmora_32bit" = no ]; then
+    echo "main.sh: this machine cannot run 32-bit programs ($pelmora_32bit_reason), so" \
       "not --arch win32; the 32-bit DLLs are built with the rest (build/win32/bin and the" \
       "release ZIP) for use on Windows" >&2
     exit 2
@@ -273,7 +273,7 @@ sed -i 's/\r$//' "$report"
 cat "$report"
 # Let Wine's processes end while the display this job started is still there.
 if [ -n "${pelmora_virtual_display:-}" ]; then
-  WINEPREFIX="$PWD/$tree/wineprefix" wineserver -w
+  pelmora_wait_for_prefix "$PWD/$tree/wineprefix"
 fi
 # standin-host ends with 0 when the command added an object, 1 when it added none, 2 when it
 # could not run the command.

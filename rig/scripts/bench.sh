@@ -18,6 +18,7 @@ echo "cores: $(nproc)"
 build/bench/bin/generate_bench "$@"
 
 source rig/wine/virtual-display.sh
+source rig/wine/wine-facts.sh
 for tree in build/bench-win32 build/bench-win64; do
   (
     cd "$tree/bin"
@@ -25,6 +26,6 @@ for tree in build/bench-win32 build/bench-win64; do
     # As on a Japanese Windows, code page 932, as the tests run this edition.
     LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 ../wine-run create_command_bench.exe PelmoraJapanese.dll
     # Wine's own processes end before the virtual display does.
-    WINEPREFIX="$PWD/../wineprefix" wineserver -w
+    pelmora_wait_for_prefix "$(dirname "$PWD")/wineprefix"
   )
 done
