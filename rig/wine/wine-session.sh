@@ -88,17 +88,24 @@ start_server() {
   local log="$lanes/$1/wine-session.log"
   local step="wineserver -p"
   # shellcheck disable=SC2015 # the block after || is for a failure of any step
-  WINEPREFIX="$lanes/$1/wineprefix" wineserver -p >>"$log" 2>&1 </dev/null &&
+  WINEPREFIX="$lanes/$1/wineprefix" wineserver -p >>"$log" 2>&1 </dev/null 7>&- &&
     step="recording the server's PID" && record_server "$1" &&
     step="$tree/wine-run rundll32.exe user32.dll,GetDesktopWindow (lane $1)" &&
     PELMORA_LANE=$1 "$tree/wine-run" rundll32.exe user32.dll,GetDesktopWindow >>"$log" 2>&1 \
-      </dev/null || {
+      </dev/null 7>&- || {
     local status=$?
     cat "$log"
     echo "wine-session.sh: lane $1 of $tree did not start: \"$step\" ended with $status (its" \
       "output is above)" >&2
     return 1
   }
+}
+
+# Whether the server recorded for lane $1 still runs: its PID has the start time recorded.
+server_runs() {
+  local lane="$lanes/$1"
+  [ -s "$lane/wineserver.pid" ] && [ "$(pelmora_process_started "$(cat "$lane/wineserver.pid")")" = \
+    "$(cat "$lane/wineserver.started" 2>/dev/null)" ]
 }
 
 # Stops every lane's server and display, and the server of the tree's own prefix.
@@ -214,8 +221,15 @@ case "$action" in
     fi
     ;;
   restart-lane)
-    pelmora_end_prefix "$lanes/$3/wineprefix" || true
-    start_server "$3"
+    # One restart of a lane at a time: two programs of a lane that lost its server both ask for
+    # one, and the second finds the first's server running (descriptor 7, which no Wine process
+    # inherits, holds the lock).
+    exec 7>"$lanes/$3/restart.lock"
+    flock 7
+    if ! server_runs "$3"; then
+      pelmora_end_prefix "$lanes/$3/wineprefix" || true
+      start_server "$3"
+    fi
     ;;
   *)
     echo "wine-session.sh: '$action' is not start, stop, start-by-hand, stop-by-hand or" \
