@@ -22,6 +22,8 @@ lanes="$(dirname "$wine_run")/lanes"
 source "$here/../../rig/wine/lanes.sh"
 # shellcheck source=../../rig/wine/wine-facts.sh
 source "$here/../../rig/wine/wine-facts.sh"
+# shellcheck source=../../rig/wine/display.sh
+source "$here/../../rig/wine/display.sh"
 pelmora_handed_lane "${CTEST_RESOURCE_GROUP_0_LANES:-}"
 if [ -z "$pelmora_lane" ]; then
   pelmora_take_lane "$lanes" 8 || {
@@ -112,7 +114,8 @@ case $case_name in
       fail "wine-run did not name the lane and its lost server"
     left=
     for pid in $before; do
-      [ -e "/proc/$pid" ] && left="$left $pid"
+      # Not one that has ended and whose status only is left.
+      [ -n "$(pelmora_process_started "$pid")" ] && left="$left $pid"
     done
     if [ -n "$left" ]; then
       # shellcheck disable=SC2086 # one PID a word
