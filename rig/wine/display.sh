@@ -19,6 +19,7 @@
 # The display runs in a session of its own (setsid), so that it takes no signal meant for the
 # starter's process group, and its output goes to DIR/xvfb.log, so that it holds no pipe of the
 # starter's open (CTest waits for a test's pipes to close).
+# shellcheck shell=sh
 
 # The start time of process $1, in clock ticks since boot (field 22 of /proc/PID/stat; the name
 # in field 2 has no spaces for Xvfb and the Wine server); empty when there is no such process, or
