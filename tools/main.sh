@@ -482,12 +482,13 @@ case "$arch" in
   x64) tree=build/win64 ;;
   win32) tree=build/win32 ;;
 esac
+# shellcheck disable=SC1091 # a file of the source tree, read from its root; shellcheck -x follows it
+source rig/wine/wine-facts.sh
 # The 32-bit host runs only where the machine runs 32-bit programs; elsewhere nothing is built.
 if [ "$arch" = win32 ]; then
-  answer_status=0
-  found=$(bash rig/wine/runs-32bit.sh) || answer_status=$?
-  if [ $answer_status -eq 3 ]; then
-    echo "main.sh: this machine cannot run 32-bit programs (${found#32-bit programs: no: }), so" \
+  pelmora_ask_32bit rig/wine/runs-32bit.sh
+  if [ "$pelmora_32bit" = no ]; then
+    echo "main.sh: this machine cannot run 32-bit programs ($pelmora_32bit_reason), so" \
       "not --arch win32; the 32-bit DLLs are built with the rest (build/win32/bin and the" \
       "release ZIP) for use on Windows" >&2
     exit 2
@@ -514,7 +515,7 @@ out_remedy="make out/ a folder you can write, with room to spare, and run the jo
 finish() {
   # Let Wine's processes end while the display this job started is still there.
   if [ -n "$host_started" ] && [ -n "${pelmora_virtual_display:-}" ]; then
-    WINEPREFIX="$PWD/$tree/wineprefix" wineserver -w || true
+    pelmora_wait_for_prefix "$PWD/$tree/wineprefix"
   fi
   eval "$display_stop"
   [ -z "$staging" ] || rm -rf "$staging"

@@ -52,7 +52,9 @@ budget_mib=$((memory_mib / 2))
 cores=$(nproc)
 lanes=$((budget_mib / 4 / (2 * 160)))
 [ "$lanes" -le "$cores" ] || lanes=$cores
-[ "$lanes" -ge 2 ] || lanes=2
+# shellcheck disable=SC1091 # a file of the source tree, read from its root; shellcheck -x follows it
+source rig/wine/wine-facts.sh
+lanes=$(pelmora_at_least_lanes "$lanes")
 slots=$(((budget_mib - 2 * lanes * 160 - 1024) / 512))
 [ $slots -le $((cores + 2)) ] || slots=$((cores + 2))
 [ $slots -ge 1 ] || slots=1

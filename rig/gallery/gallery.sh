@@ -11,6 +11,7 @@ cd "$(dirname "$0")/../.."
 bash rig/scripts/install-packages.sh
 bash rig/scripts/build.sh
 source rig/wine/virtual-display.sh
+source rig/wine/wine-facts.sh
 work="$PWD/build/gallery"
 rm -rf "$work"
 mkdir -p "$work"
@@ -38,7 +39,7 @@ for run in "${climbing_runs[@]}"; do
     --obj "$work/climbing-$family.obj" "family=$family" "${values[@]}" ok >/dev/null)
   climbing+=("$family:$work/climbing-$family.obj")
 done
-WINEPREFIX="$PWD/build/win32/wineprefix" wineserver -w
+pelmora_wait_for_prefix "$PWD/build/win32/wineprefix"
 build/native/bin/gallery docs/gallery-english.png english 5 "${english[@]}"
 build/native/bin/gallery docs/gallery-japanese.png japanese 5 "${japanese[@]}"
 build/native/bin/gallery docs/gallery-climbing.png english 3 "${climbing[@]}"

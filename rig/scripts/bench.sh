@@ -24,6 +24,7 @@ source rig/scripts/facts.sh
 japanese_locale=${facts[JAPANESE_LOCALE]}
 # shellcheck disable=SC1091 # a file of the source tree, read from its root; shellcheck -x follows it
 source rig/wine/virtual-display.sh
+source rig/wine/wine-facts.sh
 for tree in build/bench-win32 build/bench-win64; do
   (
     cd "$tree/bin"
@@ -32,6 +33,6 @@ for tree in build/bench-win32 build/bench-win64; do
     LANG=$japanese_locale LC_ALL=$japanese_locale ../wine-run create_command_bench.exe \
       PelmoraJapanese.dll
     # Wine's own processes end before the virtual display does.
-    WINEPREFIX="$PWD/../wineprefix" wineserver -w
+    pelmora_wait_for_prefix "$(dirname "$PWD")/wineprefix"
   )
 done

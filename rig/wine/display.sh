@@ -19,11 +19,14 @@
 # The display runs in a session of its own (setsid), so that it takes no signal meant for the
 # starter's process group, and its output goes to DIR/xvfb.log, so that it holds no pipe of the
 # starter's open (CTest waits for a test's pipes to close).
+# shellcheck shell=sh
 
 # The start time of process $1, in clock ticks since boot (field 22 of /proc/PID/stat; the name
-# in field 2 has no spaces for Xvfb); empty when there is no such process.
+# in field 2 has no spaces for Xvfb and the Wine server); empty when there is no such process, or
+# when it has ended and only its exit status is left (state Z, field 3): where the machine's first
+# process collects no orphan's status, an ended daemon stays so.
 pelmora_process_started() {
-  awk '{ print $22 }' "/proc/$1/stat" 2>/dev/null
+  awk '$3 != "Z" { print $22 }' "/proc/$1/stat" 2>/dev/null
 }
 
 pelmora_start_display() {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR/../..
 # The Windows stage of the test command: the tests of each Windows tree given, all trees at once,
 # each tree's tests side by side in lanes (rig/wine/wine-session.sh: a display, a Wine prefix and a
 # server of its own each), as many lanes a tree as this process may use cores (PELMORA_LANES
@@ -13,10 +14,10 @@
 #
 # CTest's arguments (for instance -R soak) go to every tree's CTest.
 set -uo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../.." || exit 1
 
-answer_status=0
-found=$(bash rig/wine/runs-32bit.sh) || answer_status=$?
+source rig/wine/wine-facts.sh
+pelmora_ask_32bit rig/wine/runs-32bit.sh
 
 trees=()
 while [ $# -gt 0 ] && [ "$1" != -- ]; do
@@ -25,9 +26,7 @@ while [ $# -gt 0 ] && [ "$1" != -- ]; do
 done
 [ $# -gt 0 ] && shift
 ctest_arguments=("$@")
-# At least two, which the test of two lanes needs.
-lanes=${PELMORA_LANES:-$(nproc)}
-[ "$lanes" -ge 2 ] || lanes=2
+lanes=$(pelmora_at_least_lanes "${PELMORA_LANES:-$(nproc)}")
 
 # One tree's tests, their output into the tree's windows-tests.log.
 run_tree() {
@@ -89,11 +88,11 @@ if [ ${#failed[@]} -gt 0 ]; then
   echo "windows-tests.sh: the Windows tests failed in ${failed[*]} (their output is above)"
   status=1
 fi
-if [ $answer_status -eq 3 ]; then
+if [ "$pelmora_32bit" = no ]; then
   bash rig/wine/runs-32bit.sh --skip-line "$skipped"
 elif [ $skipped -gt 0 ]; then
   echo "windows-tests.sh: $skipped tests reported skipped, on a machine whose probe says" \
-    "\"$found\": here every test must run"
+    "\"$pelmora_32bit_line\": here every test must run"
   status=1
 fi
 if [ ${#timed_out[@]} -gt 0 ]; then

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # Starts the lanes of a build tree for a whole test run, or stops them:
 #   rig/wine/wine-session.sh start TREE COUNT    rig/wine/wine-session.sh stop TREE
 #   rig/wine/wine-session.sh start-by-hand TREE  rig/wine/wine-session.sh stop-by-hand TREE
@@ -7,12 +8,14 @@
 # start-by-hand and stop-by-hand are the tree's tests wine_lanes_start and wine_lanes_stop, which
 # CTest runs first and last in a run by hand (`ctest -j N` in the tree): they start as many lanes
 # as the cores this process may use, where no lanes run yet, and stop only lanes they started;
-# each program then takes a free lane itself (rig/wine/lanes.sh). restart-lane starts lane N's
-# server and desktop again, after wine-run ended a program that outlived its time limit and, with
-# it, every Wine process of the lane.
+# each program then takes a free lane itself (rig/wine/lanes.sh). restart-lane ends whatever is
+# left of lane N's Wine processes and starts its server and desktop again: wine-run asks for it
+# after it ended a program that outlived its time limit, or whose lane's server was lost.
 # A lane is a virtual X display, a Wine prefix and a Wine server of its own, with the server's
 # desktop process: a program in one lane sees no window of another's, as they share no server.
-# Lane N lives in TREE/lanes/N (its display's name in display, the prefix in wineprefix); the
+# Lane N lives in TREE/lanes/N (its display's name in display, the prefix in wineprefix, its
+# server's PID and start time in wineserver.pid and wineserver.started, by which wine-run sees
+# the server's loss); the
 # lanes' list for CTest goes to TREE/lanes/resources.json (ctest --resource-spec-file), from
 # which CTest hands each test a lane (CTEST_RESOURCE_GROUP_0_LANES), and the tree's wine-run runs
 # the test's programs there. The tree's own prefix is made first; each lane's is a copy of it
@@ -21,8 +24,12 @@
 # (wine_lanes_start), they would otherwise inherit its output pipes and hold them open, as CTest
 # sees it, until the last test ends. A failing start ends with the failing command's own output
 # and a line naming it. Where the tree's programs are 32-bit and the machine cannot run them (the
-# tree's wine-run starts nothing and ends with 77, and rig/wine/runs-32bit.sh answers no), no lane
-# starts: the start says so and succeeds, and the tree's tests that start them report as skipped.
+# tree's wine-run starts nothing and ends with 77, and rig/wine/runs-32bit.sh answers no), the
+# lanes get their displays and their list only, no prefix or server: the start says so and
+# succeeds, and in each lane the tree's tests that start 32-bit programs report as skipped. An
+# answer of "cannot tell" fails the start, as wine-run does. Stopping the lanes ends every Wine
+# process of their prefixes and the tree's, found by their prefix, also those whose server was
+# lost.
 set -euo pipefail
 action=$1
 tree=$(cd "$2" && pwd)
@@ -30,6 +37,7 @@ lanes="$tree/lanes"
 export WINEDEBUG=-all
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/display.sh"
+source "$here/wine-facts.sh"
 
 # The files of a prefix that Wine may write to, which each lane keeps a copy of its own of: all
 # but the programs, libraries, drivers, fonts and tables that wineboot alone writes.
@@ -46,11 +54,12 @@ start_lane() {
   : >"$lane/wine-session.log"
   if [ ! -f "$lane/wineprefix/pelmora-prefix-whole" ] ||
     [ "$base/pelmora-prefix-whole" -nt "$lane/wineprefix/pelmora-prefix-whole" ]; then
-    WINEPREFIX="$lane/wineprefix" wineserver -k >/dev/null 2>&1 || true
+    pelmora_end_prefix "$lane/wineprefix" || true
     rm -rf "$lane/wineprefix" "$lane/wineprefix.new"
     cp -al "$base" "$lane/wineprefix.new"
     (
       cd "$lane/wineprefix.new"
+      # shellcheck disable=SC2016 # the inner shell expands its own "$f"
       lane_owned_files . | xargs -0 -r -n 200 sh -c 'for f; do cp -p "$f" "$f.copy" && mv "$f.copy" "$f"; done' sh
     )
     mv "$lane/wineprefix.new" "$lane/wineprefix"
@@ -58,20 +67,45 @@ start_lane() {
   start_server "$1"
 }
 
+# Writes the PID and start time of the server of lane $1 into the lane's folder; status 1 when
+# no server of the lane's prefix runs.
+record_server() {
+  local lane="$lanes/$1" pid
+  rm -f "$lane/wineserver.pid" "$lane/wineserver.started"
+  for pid in $(pelmora_prefix_processes "$lane/wineprefix" wineserver); do
+    # Not a wineserver -w or -k of someone waiting for it.
+    if ! tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | grep -qx -e -w -e -k; then
+      pelmora_process_started "$pid" >"$lane/wineserver.started"
+      echo "$pid" >"$lane/wineserver.pid"
+      return 0
+    fi
+  done
+  return 1
+}
+
 # Starts lane $1's server and desktop process, whose output goes to the lane's log.
 start_server() {
   local log="$lanes/$1/wine-session.log"
   local step="wineserver -p"
-  WINEPREFIX="$lanes/$1/wineprefix" wineserver -p >>"$log" 2>&1 </dev/null &&
+  # shellcheck disable=SC2015 # the block after || is for a failure of any step
+  WINEPREFIX="$lanes/$1/wineprefix" wineserver -p >>"$log" 2>&1 </dev/null 7>&- &&
+    step="recording the server's PID" && record_server "$1" &&
     step="$tree/wine-run rundll32.exe user32.dll,GetDesktopWindow (lane $1)" &&
     PELMORA_LANE=$1 "$tree/wine-run" rundll32.exe user32.dll,GetDesktopWindow >>"$log" 2>&1 \
-      </dev/null || {
+      </dev/null 7>&- || {
     local status=$?
     cat "$log"
     echo "wine-session.sh: lane $1 of $tree did not start: \"$step\" ended with $status (its" \
       "output is above)" >&2
     return 1
   }
+}
+
+# Whether the server recorded for lane $1 still runs: its PID has the start time recorded.
+server_runs() {
+  local lane="$lanes/$1"
+  [ -s "$lane/wineserver.pid" ] && [ "$(pelmora_process_started "$(cat "$lane/wineserver.pid")")" = \
+    "$(cat "$lane/wineserver.started" 2>/dev/null)" ]
 }
 
 # Stops every lane's server and display, and the server of the tree's own prefix.
@@ -81,13 +115,15 @@ stop_lanes() {
   for lane in "$lanes"/*/; do
     [ -d "$lane" ] || continue
     (
-      if [ -d "$lane/wineprefix" ]; then
-        WINEPREFIX="$lane/wineprefix" wineserver -k >/dev/null 2>&1 || true
+      if ! pelmora_end_prefix "${lane%/}/wineprefix"; then
+        echo "wine-session.sh: Wine processes of ${lane%/}/wineprefix still run after SIGKILL:" \
+          "$(pelmora_prefix_processes "${lane%/}/wineprefix" | paste -sd ' ')" >&2
       fi
+      rm -f "$lane/wineserver.pid" "$lane/wineserver.started"
       pelmora_stop_display "$lane"
     ) &
   done
-  WINEPREFIX="$tree/wineprefix" wineserver -k >/dev/null 2>&1 || true
+  pelmora_end_prefix "$tree/wineprefix" || true
   wait
   rm -f "$lanes/resources.json" "$lanes/started-by"
 }
@@ -127,14 +163,14 @@ start_lanes() {
   fi
   # The tree's prefix, made on first use on lane 0's display; then that server ends. A launcher
   # of 32-bit programs starts nothing and ends with 77 where the machine's answer is no.
-  local log="$tree/wine-session.log" answer answer_status=0
-  answer=$(bash "$here/runs-32bit.sh") || answer_status=$?
+  local log="$tree/wine-session.log"
+  pelmora_ask_32bit "$here/runs-32bit.sh"
   : >"$log"
   status=0
-  PELMORA_LANE= CTEST_RESOURCE_GROUP_0_LANES= DISPLAY=$(cat "$lanes/0/display") \
+  PELMORA_LANE='' CTEST_RESOURCE_GROUP_0_LANES='' DISPLAY=$(cat "$lanes/0/display") \
     "$tree/wine-run" cmd.exe /c exit 0 >>"$log" 2>&1 </dev/null || status=$?
-  if [ $status -eq 77 ] && [ $answer_status -eq 3 ]; then
-    echo "wine-session.sh: no Wine session for $tree: ${answer#32-bit programs: no: }"
+  if [ $status -eq 77 ] && [ "$pelmora_32bit" = no ]; then
+    echo "wine-session.sh: no Wine session for $tree: $pelmora_32bit_reason"
   else
     step="$tree/wine-run cmd.exe /c exit 0"
     if [ $status -eq 0 ]; then
@@ -171,9 +207,8 @@ case "$action" in
     if lanes_run; then
       echo "wine-session.sh: $tree's lanes run already ($(cat "$lanes/started-by" 2>/dev/null))"
     else
-      # As many as the cores this process may use, at least the two of the test of two lanes.
-      count=$(nproc)
-      [ "$count" -ge 2 ] || count=2
+      # As many as the cores this process may use; PELMORA_LANES counts only for the stage.
+      count=$(pelmora_at_least_lanes "$(nproc)")
       start_lanes "$count"
       echo hand >"$lanes/started-by"
       echo "wine-session.sh: started $count lanes for $tree's tests"
@@ -186,7 +221,15 @@ case "$action" in
     fi
     ;;
   restart-lane)
-    start_server "$3"
+    # One restart of a lane at a time: two programs of a lane that lost its server both ask for
+    # one, and the second finds the first's server running (descriptor 7, which no Wine process
+    # inherits, holds the lock).
+    exec 7>"$lanes/$3/restart.lock"
+    flock 7
+    if ! server_runs "$3"; then
+      pelmora_end_prefix "$lanes/$3/wineprefix" || true
+      start_server "$3"
+    fi
     ;;
   *)
     echo "wine-session.sh: '$action' is not start, stop, start-by-hand, stop-by-hand or" \

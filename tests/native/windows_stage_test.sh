@@ -4,13 +4,15 @@
 # Wine is a stand-in: where the machine cannot run 32-bit programs, exactly the tests that start
 # one are reported skipped, the stage says so first and last and succeeds, and a real failure in
 # a test that still runs fails it; where it can, every test runs and a skipped one fails it.
-# Every program runs in a lane of its tree, a prefix and display of the lane's own.
+# Every program runs in a lane of its tree, a prefix and display of the lane's own, and no Wine
+# process of a lane runs on after the stage, not even one its server no longer reaches.
 #   windows_stage_test.sh SOURCE WORK
 set -uo pipefail
 source_dir=$1
 work=$2
 reason="no 32-bit programs on this machine, as this test says"
 failures=0
+source "$source_dir/rig/wine/wine-facts.sh"
 
 fail() {
   echo "FAILED: $case_name: $1"
@@ -45,16 +47,32 @@ for entry in "${cases[@]}"; do
   rm -rf "$dir"
   mkdir -p "$dir/rig/wine" "$dir/fake" "$dir/build"
   cp "$source_dir/rig/wine/windows-tests.sh" "$source_dir/rig/wine/wine-session.sh" \
-    "$source_dir/rig/wine/display.sh" "$source_dir/rig/wine/runs-32bit.sh" "$dir/rig/wine/"
+    "$source_dir/rig/wine/display.sh" "$source_dir/rig/wine/runs-32bit.sh" \
+    "$source_dir/rig/wine/wine-facts.sh" "$dir/rig/wine/"
   if [ "$answer" = no ]; then
     printf 'echo "32-bit programs: no: %s"\nexit 3\n' "$reason" >"$dir/rig/wine/probe-32bit.sh"
   else
     printf 'echo "32-bit programs: yes: as this test says"\n' >"$dir/rig/wine/probe-32bit.sh"
   fi
-  # Wine's stand-ins: a server that does nothing, and a loader that makes a prefix's files and
+  # Wine's stand-ins: a server, which is a sleep under the server's name, one a prefix (-p
+  # starts it, -k ends it, -w waits for it), and a loader that makes a prefix's files and
   # settings, echoes as cmd.exe does, runs the fixture's programs (fails.exe fails), noting the
-  # prefix and display of each, and takes Wine's own for done.
-  printf '#!/bin/sh\nexit 0\n' >"$dir/fake/wineserver"
+  # prefix and display of each, and takes Wine's own for done. A program of lane 0 leaves a Wine
+  # process behind that its server does not know of, as one whose server was lost.
+  cp "$(command -v sleep)" "$dir/fake/wineserver64"
+  cp "$(command -v sleep)" "$dir/fake/wine64"
+  cat >"$dir/fake/wineserver" <<'SERVER'
+#!/bin/sh
+server="$WINEPREFIX.fake-server"
+runs() { [ -s "$server" ] && kill -0 "$(cat "$server")" 2>/dev/null; }
+case "$*" in
+  *-k*) runs && kill "$(cat "$server")"; rm -f "$server" ;;
+  *-w*) while runs; do sleep 0.1; done ;;
+  *-p*) runs || { setsid "$(dirname "$0")/wineserver64" 3600 </dev/null >/dev/null 2>&1 &
+    echo $! >"$server"; } ;;
+esac
+exit 0
+SERVER
   cat >"$dir/fake/loader" <<'LOADER'
 #!/bin/sh
 case "$1" in
@@ -76,12 +94,15 @@ case "$1" in
     fi ;;
   fails.exe) exit 1 ;;
   program*.exe)
+    case $WINEPREFIX in
+      */lanes/0/wineprefix) setsid "$(dirname "$0")/wine64" 3600 </dev/null >/dev/null 2>&1 & ;;
+    esac
     echo "$1 $WINEPREFIX $DISPLAY" >>"${WINEPREFIX%/build/*}/runs.txt"
     echo "ran $1" ;;
 esac
 LOADER
   chmod +x "$dir/fake/wineserver" "$dir/fake/loader"
-  [ $case_name = session_fails ] && touch "$dir/wineboot-fails"
+  [ "$case_name" = session_fails ] && touch "$dir/wineboot-fails"
   for arch in win32 x64; do
     tree=win64
     [ $arch = win32 ] && tree=win32
@@ -102,6 +123,14 @@ LOADER
   (cd "$dir" && PELMORA_LANES=2 bash rig/wine/windows-tests.sh build/win32 build/win64) \
     >"$dir/stage.txt" 2>&1 || status=$?
   PATH=${PATH#"$dir/fake:"}
+  left=$(for prefix in "$dir"/build/win*/wineprefix "$dir"/build/win*/lanes/*/wineprefix; do
+    pelmora_prefix_processes "$prefix"
+  done)
+  if [ -n "$left" ]; then
+    fail "Wine processes of the lanes ran on after the stage: $(echo "$left" | paste -sd ' ')"
+    # shellcheck disable=SC2086 # one PID a word
+    kill $left 2>/dev/null
+  fi
 
   if [ $status -ne "$expected_status" ]; then
     fail "the stage ended with $status, not $expected_status"
@@ -123,8 +152,10 @@ LOADER
 
   # Each program ran in one of its tree's two lanes, on a display of its own.
   while read -r program prefix display; do
-    [[ "$prefix" =~ ^$dir/build/win(32|64)/lanes/[01]/wineprefix$ ]] && [[ "$display" =~ ^:[0-9]+$ ]] ||
+    if ! [[ "$prefix" =~ ^$dir/build/win(32|64)/lanes/[01]/wineprefix$ ]] ||
+      ! [[ "$display" =~ ^:[0-9]+$ ]]; then
       fail "$program ran in '$prefix' on display '$display', not in a lane of its tree"
+    fi
   done < <(cat "$dir/runs.txt" 2>/dev/null)
   [ "$case_name" = session_fails ] || [ -s "$dir/runs.txt" ] || fail "no program ran"
 
@@ -149,7 +180,7 @@ LOADER
   if [ "$case_name" = can_nothing_skipped ]; then
     [[ "$last" == "windows-tests.sh: 1 tests reported skipped, on a machine whose probe says "* ]] ||
       fail "the last line, '$last', does not refuse the skipped test"
-  elif [ $case_name = session_fails ]; then
+  elif [ "$case_name" = session_fails ]; then
     # The failing command's own output, the line naming it, and the stage's lines.
     session="wine-session.sh: the Wine session of $dir/build/win64 did not start:"
     session="$session \"$dir/build/win64/wine-run cmd.exe /c exit 0\" ended with 1 (its output"
@@ -161,9 +192,12 @@ LOADER
     done
   elif [ -n "$extra" ]; then
     tree=build/${extra%%:*}
-    grep -qx "windows-tests.sh: $tree: CTest reports failed tests (listed above)" "$dir/stage.txt" &&
-      grep -qx "windows-tests.sh: the Windows tests failed in $tree (their output is above)" \
-        "$dir/stage.txt" || fail "no line says the tests failed in $tree"
+    if ! grep -qx "windows-tests.sh: $tree: CTest reports failed tests (listed above)" \
+      "$dir/stage.txt" ||
+      ! grep -qx "windows-tests.sh: the Windows tests failed in $tree (their output is above)" \
+        "$dir/stage.txt"; then
+      fail "no line says the tests failed in $tree"
+    fi
   fi
   echo "$case_name: exit status $status; skipped: ${skipped:-none}; failed: ${failed:-none}"
   if [ $failures -gt 0 ]; then

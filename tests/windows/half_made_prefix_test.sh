@@ -9,10 +9,15 @@
 #                    wineboot still says the prefix "has been updated"; the same wine-run must
 #                    find what it lacks and make it again;
 #   lost_kernel32    a whole prefix loses system32/kernel32.dll, as one whose libraries were
-#                    never copied; the next wine-run must find it and make the prefix again. The
-#                    whole prefix is a copy of the tree's own (TREE_PREFIX), its files hard links
-#                    but for the registry, which Wine writes, where that one is whole; otherwise
-#                    the launcher makes it first.
+#                    never copied; the next wine-run must find it and make the prefix again;
+#   lost_user32      the same with system32/user32.dll, which every window needs and the loader
+#                    finds missing only when a program imports it: the prefix's mark lists it;
+#   unlisted_user32  user32.dll lost from the prefix and from its mark's list too, so that only
+#                    Wine's loader sees it: the next wine-run must show the loader's line naming
+#                    it, make the prefix again and run the program once more.
+# The whole prefix of the lost_* and unlisted_* cases is a copy of the tree's own (TREE_PREFIX),
+# its files hard links but for the registry, which Wine writes, where that one is whole;
+# otherwise the launcher makes it first.
 # Each time the program must then run, the prefix be marked whole with its settings, and no
 # process that outlives the launcher hold the prefix's lock (a lingering Wine server must not
 # keep the next wine-run waiting). A pass removes the prefix, a whole Wine installation that
@@ -55,8 +60,9 @@ expect_whole_and_ran() {
   [ $run_status -eq 0 ] || fail "the $1 wine-run ended with $run_status: $output"
   [[ "$output" == *"ran in the prefix"* ]] || fail "cmd.exe did not run: '$output'"
   [ -f "$whole" ] || fail "the $1 wine-run did not mark the prefix whole"
-  [ -f "$prefix/pelmora.reg" ] && grep -qs IPAPGothic "$prefix/user.reg" ||
+  if [ ! -f "$prefix/pelmora.reg" ] || ! grep -qs IPAPGothic "$prefix/user.reg"; then
     fail "the prefix was made again without its settings"
+  fi
   flock -n "$prefix.lock" true ||
     fail "a process that outlived the $1 wine-run holds the prefix's lock"
 }
@@ -110,6 +116,7 @@ case $case_name in
       cat "$work/first.txt"
       fail "no install pass of this prefix was seen to kill"
     fi
+    # shellcheck disable=SC2086 # one PID a word
     kill -KILL $killed 2>/dev/null
     run_status=0
     wait $first || run_status=$?
@@ -117,22 +124,36 @@ case $case_name in
     grep -q "lacks .*: making it again (attempt 2 of 3)" "$work/first.txt" ||
       fail "the wine-run did not say what the prefix lacked: $(cat "$work/first.txt")"
     ;;
-  lost_kernel32)
+  lost_* | unlisted_*)
+    library=${case_name#*_}.dll
     if [ -n "$tree_prefix" ] && [ -f "$tree_prefix/pelmora-prefix-whole" ]; then
-      cp -al "$tree_prefix" "$prefix" &&
-        for file in "$prefix"/*.reg; do cp -p "$file" "$file.copy" && mv "$file.copy" "$file"; done ||
-        fail "the tree's prefix could not be copied"
+      cp -al "$tree_prefix" "$prefix" || fail "the tree's prefix could not be copied"
+      for file in "$prefix"/*.reg; do
+        if ! cp -p "$file" "$file.copy" || ! mv "$file.copy" "$file"; then
+          fail "$file could not be copied"
+        fi
+      done
     else
       run_once first
       expect_whole_and_ran first
     fi
     wineserver -k >/dev/null 2>&1
-    rm -f "$prefix/drive_c/windows/system32/kernel32.dll"
+    rm -f "$prefix/drive_c/windows/system32/$library"
+    if [ "${case_name%%_*}" = unlisted ]; then
+      # A new file, not the tree's through the hard link.
+      sed -i "\|^system32/$library\$|d" "$whole"
+      expected=("Library $library (which is needed by" "Wine's loader found no $library"
+        "lacks system32/$library, which Wine's loader did not find: making it again")
+    else
+      expected=("lacks system32/$library: making it again")
+    fi
     run_once next
     expect_whole_and_ran next
-    grep -q "lacks system32/kernel32.dll: making it again" "$work/next.txt" ||
-      fail "the next wine-run did not say what the prefix lacked: $(cat "$work/next.txt")"
-    [ -f "$prefix/drive_c/windows/system32/kernel32.dll" ] || fail "kernel32.dll was not made again"
+    for line in "${expected[@]}"; do
+      grep -qF "$line" "$work/next.txt" ||
+        fail "the next wine-run did not say '$line': $(cat "$work/next.txt")"
+    done
+    [ -f "$prefix/drive_c/windows/system32/$library" ] || fail "$library was not made again"
     ;;
   *)
     fail "no such case"

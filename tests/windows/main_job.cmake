@@ -6,10 +6,11 @@
 # the build's output only its step lines may show, all of it when it fails.
 # Variables:
 #   SOURCE                  the source tree (tools/main.sh and its table of options
-#                           tools/main-options.txt, rig/wine/virtual-display.sh and
-#                           rig/wine/display.sh, and the facts it reads, the curve families, the
-#                           fields' first texts, the dialog's labels and the editions' locales:
-#                           src/editions/facts.txt and its reader rig/scripts/facts.sh)
+#                           tools/main-options.txt, rig/wine/virtual-display.sh,
+#                           rig/wine/display.sh and rig/wine/wine-facts.sh, and the facts it
+#                           reads, the curve families, the fields' first texts, the dialog's
+#                           labels and the editions' locales: src/editions/facts.txt and its reader
+#                           rig/scripts/facts.sh)
 #   NATIVE_TREE, WIN64_TREE the native and the 64-bit build tree
 #   ARGS                    the options, as shell words ('' for an empty text)
 #   STATUS                  the exit status the run must end with
@@ -32,7 +33,7 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/tools ${WORK}/rig/wine ${WORK}/rig/scripts ${WORK}/src/editions ${WORK}/build)
 file(COPY ${SOURCE}/tools/main.sh ${SOURCE}/tools/main-options.txt DESTINATION ${WORK}/tools)
 file(COPY ${SOURCE}/rig/wine/virtual-display.sh ${SOURCE}/rig/wine/display.sh ${SOURCE}/rig/wine/runs-32bit.sh
-          ${SOURCE}/rig/wine/probe-32bit.sh DESTINATION ${WORK}/rig/wine)
+          ${SOURCE}/rig/wine/probe-32bit.sh ${SOURCE}/rig/wine/wine-facts.sh DESTINATION ${WORK}/rig/wine)
 file(COPY ${SOURCE}/src/editions/facts.txt DESTINATION ${WORK}/src/editions)
 file(COPY ${SOURCE}/rig/scripts/facts.sh DESTINATION ${WORK}/rig/scripts)
 if(PROBE STREQUAL "yes")
