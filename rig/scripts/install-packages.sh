@@ -5,7 +5,7 @@ set -euo pipefail
 echo "step: the packages (rig/scripts/install-packages.sh installs what is missing)"
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev clang-tidy python3
+  cmake ninja-build g++ clang libclang-rt-14-dev clang-tidy python3 shellcheck
   g++-mingw-w64-i686 wine wine32:i386 xvfb xauth
   # The 64-bit side: the x86_64 MinGW-w64 and 64-bit Wine, whose win64 prefix runs both
   # architectures' programs

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Checks that every tracked C++ file is formatted by the committed .clang-format, then runs
-# clang-tidy with the committed .clang-tidy over the project's own sources, as the build
-# trees compile them: every file of build/native, then the files only the Windows trees compile
-# (the Windows side), parsed once for the i686 MinGW target of build/win32 and once for the
-# x86_64 one of build/win64, and the fuzz targets. Fails on any finding.
+# Checks that every tracked C++ file is formatted by the committed .clang-format and every shell
+# script passes shellcheck, then runs clang-tidy with the committed .clang-tidy over the project's
+# own sources, as the build trees compile them: every file of build/native, then the files only
+# the Windows trees compile (the Windows side), parsed once for the i686 MinGW target of
+# build/win32 and once for the x86_64 one of build/win64, and the fuzz targets. Fails on any finding.
 # Other trees can be given as arguments: NATIVE-TREE WIN32-TREE WIN64-TREE.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -50,16 +50,31 @@ cpp_files() {
 }
 cpp_files | xargs -0 clang-format --dry-run -Werror || status=1
 
+# Every shell script, by shellcheck, following the files each sources: clean, or each exception
+# disabled on its own line with the reason. The launcher's template (rig/wine/wine-run.in) and CI's
+# script are bash with other names.
+shell_files() {
+  if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
+    git ls-files -z '*.sh' rig/wine/wine-run.in .ci/run
+  else
+    { find . \( -path ./build -o -path ./out \) -prune -o -name '*.sh' -type f -printf '%P\0'
+      printf '%s\0' rig/wine/wine-run.in .ci/run; } | LC_ALL=C sort -z
+  fi
+}
+shell_files | xargs -0 shellcheck -x --source-path=SCRIPTDIR || status=1
+
 # clang-tidy's four batches run at once, each a file at a time per core, their findings into a
 # file of each batch's own, shown in order: a batch waits on its slowest file, and alone the
 # batches would wait on each other's.
 findings=$(mktemp -d "${TMPDIR:-/tmp}/pelmora-tidy.XXXXXX")
 trap 'rm -rf "$findings"' EXIT
+# shellcheck disable=SC2317 # run from the batches list below
 native_batch() {
   echo "$native" | xargs -P "$jobs" -n 1 "${tidy[@]}" -p "$native_tree" --quiet 2>/dev/null
 }
 # clang parses each MinGW build as its target, with MinGW's C++ and Windows headers but its own
 # built-in headers in place of GCC's.
+# shellcheck disable=SC2317 # run from the batches list below
 windows_batch() {
   local tree=${1%%:*} triple=${1#*:}
   local windows_args=(--extra-arg-before=--target="$triple" --extra-arg=-nostdinc)
@@ -80,6 +95,7 @@ windows_batch() {
 # header the build writes from src/editions/facts.txt, the native tree's.
 fuzz=$(ls "$root"/rig/fuzz/*.cpp)
 facts_include=$(realpath "$native_tree")/include/pelmora_edition_headers
+# shellcheck disable=SC2317 # run from the batches list below
 fuzz_batch() {
   echo "$fuzz" | xargs -P "$jobs" -I '{}' "${tidy[@]}" --quiet '{}' -- -std=c++17 -I"$root/src" \
     -I"$root" -I"$facts_include" 2>/dev/null

@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # Sourced (POSIX sh): the lane of a program or a test: the one CTest handed it, or, for one that
 # CTest handed none, as in a run of the tree's tests by hand (`ctest -j N`, without the Windows
 # stage's resource file), one it takes itself.

@@ -21,12 +21,15 @@ elf+='\000\000\000\000\064\000\040\000\001\000\000\000\000\000\000\000'
 elf+='\001\000\000\000\000\000\000\000\000\200\004\010\000\200\004\010'
 elf+='\140\000\000\000\140\000\000\000\005\000\000\000\000\020\000\000'
 elf+='\270\001\000\000\000\273\052\000\000\000\315\200'
+# shellcheck disable=SC2059 # the program's bytes are the format, written as octal escapes
 printf "$elf" >"$dir/probe" && chmod +x "$dir/probe"
 
 # An emulator registered for i386 programs (qemu-user through binfmt_misc) would run the probe,
 # but Wine's prefix takes it longer than any test may wait.
 for entry in /proc/sys/fs/binfmt_misc/*; do
-  [ -f "$entry" ] && head -n 1 "$entry" 2>/dev/null | grep -qx enabled || continue
+  if ! [ -f "$entry" ] || ! head -n 1 "$entry" 2>/dev/null | grep -qx enabled; then
+    continue
+  fi
   if grep -q '^magic 7f454c4601010100000000000000000002000300' "$entry" 2>/dev/null; then
     interpreter=$(sed -n 's/^interpreter //p' "$entry")
     echo "32-bit programs: no: this machine's kernel hands 32-bit programs to an emulator" \

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced: starts a virtual X display for Windows programs under Wine (rig/wine/display.sh), unless
 # one is set, and stops it when the sourcing shell exits; pelmora_virtual_display then names the
 # display's folder, a temporary one. A display that does not start ends the sourcing with status
