@@ -12,7 +12,7 @@
 #
 #   bash rig/scripts/verify-release.sh [CMAKE-ARGUMENTS...]
 #
-# Then it builds the four DLLs once more with a second compiler, clang and lld
+# Beside that second build it builds the four DLLs once more with a second compiler, clang and lld
 # (cmake/clang-mingw-*.cmake), and runs the GCC trees' vertex_bits program (from
 # tests/windows/vertex_bits_win32.cpp) on each of them against GCC's DLL of the same edition and
 # architecture: every family with every parameter set must give the same bits, so that the
@@ -58,6 +58,114 @@ else
   copy="a copy of the sources without build/ and out/ (no git repository here)"
   second_date=$SOURCE_DATE_EPOCH
 fi
+# The second compiler: the four DLLs from clang and lld, built from this folder's sources into
+# the temporary folder, then their vertices against GCC's, by the GCC trees' own program. It runs
+# beside the second build, which it shares nothing with, and its lines follow that build's.
+# shellcheck disable=SC2317 # run in the background below
+second_compiler() {
+  local started tree toolchain arch index status differing_architectures pids architectures
+  started=$(date +%s)
+  for tree in win32 win64; do
+    if [ ! -f "build/$tree/bin/vertex_bits.exe" ]; then
+      echo "verify-release.sh: build/$tree/bin/vertex_bits.exe is missing: rig/scripts/release.sh" \
+        "without --release-only builds it" >&2
+      return 1
+    fi
+  done
+  echo "verify: building the four DLLs with clang and lld in $work/clang-win32 and $work/clang-win64"
+  for toolchain in win32:i686 win64:x86_64; do
+    tree=$work/clang-${toolchain%%:*}
+    if ! {
+      cmake -S . -B "$tree" -G Ninja \
+        "-DCMAKE_TOOLCHAIN_FILE=$PWD/cmake/clang-mingw-${toolchain#*:}.cmake" \
+        -DPELMORA_NATIVE_BUILD_DIR="$PWD/build/native" "$@" &&
+        cmake --build "$tree" --target pelmora_release
+    } >"$work/clang-build.log" 2>&1; then
+      cat "$work/clang-build.log"
+      echo "verify: the build of the DLLs with clang and lld failed (${toolchain%%:*})" >&2
+      return 1
+    fi
+  done
+  # One architecture's DLLs, in its own GCC tree's prefix, one edition after the other (two dialogs
+  # in one prefix would see each other's windows), the two architectures at once; the program beside
+  # the clang DLL, so that Windows loads that DLL and not the one beside the program in the GCC
+  # tree. Prints one line a DLL (with the cases that differ) and ends with 1 when one differs, 2
+  # when the program could not run.
+  compare_architecture() {
+    local arch=$1 edition dll locale gcc_bits clang_bits status differing=0
+    cp "build/$arch/bin/vertex_bits.exe" "$work/clang-$arch/bin/"
+    for edition in English Japanese; do
+      locale=()
+      [ "$edition" = English ] ||
+        locale=(LANG="${facts[JAPANESE_LOCALE]}" LC_ALL="${facts[JAPANESE_LOCALE]}")
+      dll=Pelmora$edition.dll
+      gcc_bits=$work/vertices/gcc-$arch-$edition.txt
+      clang_bits=$work/vertices/clang-$arch-$edition.txt
+      (cd "build/$arch/bin" && env "${locale[@]}" ../wine-run ./vertex_bits.exe "$dll" "$gcc_bits") \
+        >"$work/vertices-$arch.log" 2>&1 || {
+        cat "$work/vertices-$arch.log"
+        echo "verify: vertex_bits could not run GCC's $arch/$dll"
+        return 2
+      }
+      status=0
+      (cd "$work/clang-$arch/bin" && env "${locale[@]}" "$OLDPWD/build/$arch/wine-run" \
+        ./vertex_bits.exe "$dll" "$clang_bits" --against "$gcc_bits") >"$work/vertices-$arch.log" \
+        2>&1 || status=$?
+      if [ $status -eq 0 ]; then
+        echo "verify: same vertices  $arch/$dll from clang and lld as from GCC"
+      elif [ $status -eq 1 ]; then
+        sed "s|^|verify: clang $arch/$dll: |" "$work/vertices-$arch.log"
+        echo "verify: OTHER VERTICES $arch/$dll from clang and lld than from GCC (the cases above)"
+        differing=1
+      else
+        cat "$work/vertices-$arch.log"
+        echo "verify: vertex_bits could not run clang's $arch/$dll"
+        return 2
+      fi
+    done
+    return $differing
+  }
+  mkdir -p "$work/vertices"
+  architectures=(win64)
+  pelmora_ask_32bit rig/wine/runs-32bit.sh
+  if [ "$pelmora_32bit" = no ]; then
+    echo "verify: not compared: the 32-bit clang DLLs ($pelmora_32bit_line)"
+    bash rig/wine/runs-32bit.sh --skip-line 2
+  else
+    architectures=(win32 win64)
+  fi
+  pids=()
+  for arch in "${architectures[@]}"; do
+    compare_architecture "$arch" >"$work/compare-$arch.log" 2>&1 &
+    pids+=($!)
+  done
+  differing_architectures=0
+  for index in "${!architectures[@]}"; do
+    status=0
+    wait "${pids[$index]}" || status=$?
+    cat "$work/compare-${architectures[$index]}.log"
+    if [ $status -eq 2 ]; then
+      echo "verify: the comparison of the clang DLLs could not run (${architectures[$index]})" >&2
+      return 1
+    fi
+    [ $status -eq 0 ] || differing_architectures=$((differing_architectures + 1))
+  done
+  echo "verify: the second compiler took $(($(date +%s) - started)) s"
+  if [ $differing_architectures -ne 0 ]; then
+    echo "verify: DLLs from clang and lld give other vertices than GCC's (OTHER VERTICES above)" >&2
+    return 1
+  fi
+  echo "verify: the DLLs from clang and lld give GCC's vertices"
+}
+# shellcheck disable=SC1091 # files of the source tree, read from its root; shellcheck -x follows them
+source rig/wine/wine-facts.sh
+# shellcheck disable=SC1091
+source rig/scripts/facts.sh
+second_compiler "$@" >"$work/second-compiler.log" 2>&1 &
+second_compiler_pid=$!
+# On every way out the second compiler's build ends first, then its folder goes.
+trap 'wait; rm -rf "$work"' EXIT
+
 if [ "$(umask)" = 0022 ]; then other_umask=0077; else other_umask=0022; fi
 echo "verify: building the release again from $copy in $work/source (TZ=PMT-13:45, umask" \
   "$other_umask, SOURCE_DATE_EPOCH ${second_date:-from the archive})"
@@ -119,96 +227,7 @@ if [ $differing -ne 0 ]; then
 fi
 echo "verify: all ${#files[@]} files identical"
 
-# The second compiler: the four DLLs from clang and lld, built from this folder's sources into
-# the temporary folder, then their vertices against GCC's, by the GCC trees' own program.
-started=$(date +%s)
-for tree in win32 win64; do
-  if [ ! -f "build/$tree/bin/vertex_bits.exe" ]; then
-    echo "verify-release.sh: build/$tree/bin/vertex_bits.exe is missing: rig/scripts/release.sh" \
-      "without --release-only builds it" >&2
-    exit 1
-  fi
-done
-echo "verify: building the four DLLs with clang and lld in $work/clang-win32 and $work/clang-win64"
-for toolchain in win32:i686 win64:x86_64; do
-  tree=$work/clang-${toolchain%%:*}
-  if ! {
-    cmake -S . -B "$tree" -G Ninja \
-      "-DCMAKE_TOOLCHAIN_FILE=$PWD/cmake/clang-mingw-${toolchain#*:}.cmake" -DPELMORA_NATIVE_BUILD_DIR="$PWD/build/native" "$@" &&
-      cmake --build "$tree" --target pelmora_release
-  } >"$work/clang-build.log" 2>&1; then
-    cat "$work/clang-build.log"
-    echo "verify: the build of the DLLs with clang and lld failed (${toolchain%%:*})" >&2
-    exit 1
-  fi
-done
-# One architecture's DLLs, in its own GCC tree's prefix, one edition after the other (two dialogs
-# in one prefix would see each other's windows), the two architectures at once; the program beside
-# the clang DLL, so that Windows loads that DLL and not the one beside the program in the GCC
-# tree. Prints one line a DLL (with the cases that differ) and ends with 1 when one differs, 2
-# when the program could not run.
-compare_architecture() {
-  local arch=$1 edition dll locale gcc_bits clang_bits status differing=0
-  cp "build/$arch/bin/vertex_bits.exe" "$work/clang-$arch/bin/"
-  for edition in English Japanese; do
-    locale=()
-    [ "$edition" = English ] || locale=(LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8)
-    dll=Pelmora$edition.dll
-    gcc_bits=$work/vertices/gcc-$arch-$edition.txt
-    clang_bits=$work/vertices/clang-$arch-$edition.txt
-    (cd "build/$arch/bin" && env "${locale[@]}" ../wine-run ./vertex_bits.exe "$dll" "$gcc_bits") \
-      >"$work/vertices-$arch.log" 2>&1 || {
-      cat "$work/vertices-$arch.log"
-      echo "verify: vertex_bits could not run GCC's $arch/$dll"
-      return 2
-    }
-    status=0
-    (cd "$work/clang-$arch/bin" && env "${locale[@]}" "$OLDPWD/build/$arch/wine-run" \
-      ./vertex_bits.exe "$dll" "$clang_bits" --against "$gcc_bits") >"$work/vertices-$arch.log" \
-      2>&1 || status=$?
-    if [ $status -eq 0 ]; then
-      echo "verify: same vertices  $arch/$dll from clang and lld as from GCC"
-    elif [ $status -eq 1 ]; then
-      sed "s|^|verify: clang $arch/$dll: |" "$work/vertices-$arch.log"
-      echo "verify: OTHER VERTICES $arch/$dll from clang and lld than from GCC (the cases above)"
-      differing=1
-    else
-      cat "$work/vertices-$arch.log"
-      echo "verify: vertex_bits could not run clang's $arch/$dll"
-      return 2
-    fi
-  done
-  return $differing
-}
-mkdir -p "$work/vertices"
-architectures=(win64)
-runs_32bit_status=0
-bash rig/wine/runs-32bit.sh >"$work/runs-32bit.txt" || runs_32bit_status=$?
-if [ $runs_32bit_status -eq 3 ]; then
-  echo "verify: not compared: the 32-bit clang DLLs ($(cat "$work/runs-32bit.txt"))"
-  bash rig/wine/runs-32bit.sh --skip-line 2
-else
-  architectures=(win32 win64)
-fi
-pids=()
-for arch in "${architectures[@]}"; do
-  compare_architecture "$arch" >"$work/compare-$arch.log" 2>&1 &
-  pids+=($!)
-done
-differing_architectures=0
-for index in "${!architectures[@]}"; do
-  status=0
-  wait "${pids[$index]}" || status=$?
-  cat "$work/compare-${architectures[$index]}.log"
-  if [ $status -eq 2 ]; then
-    echo "verify: the comparison of the clang DLLs could not run (${architectures[$index]})" >&2
-    exit 1
-  fi
-  [ $status -eq 0 ] || differing_architectures=$((differing_architectures + 1))
-done
-echo "verify: the second compiler took $(($(date +%s) - started)) s"
-if [ $differing_architectures -ne 0 ]; then
-  echo "verify: DLLs from clang and lld give other vertices than GCC's (OTHER VERTICES above)" >&2
-  exit 1
-fi
-echo "verify: the DLLs from clang and lld give GCC's vertices"
+second_compiler_status=0
+wait "$second_compiler_pid" || second_compiler_status=$?
+cat "$work/second-compiler.log"
+exit $second_compiler_status

@@ -14,8 +14,9 @@
 #                                they started with, so also those whose server has gone; with
 #                                START (wineserver) only those whose program's name starts so.
 #   pelmora_end_prefix P         ends every Wine process of the prefix P: its server first, then,
-#                                after 10 s, by SIGKILL whatever of it still runs; 0 when none is
-#                                left.
+#                                after 3 s, by SIGKILL whatever of it still runs (the processes its
+#                                server ended are gone by then; what is left, no server reaches);
+#                                0 when none is left.
 #   pelmora_wait_for_prefix P    waits up to 60 s for the Wine processes of the prefix P to end of
 #                                themselves (Wine's desktop and services end a moment after the
 #                                last program), then ends the rest; a display may stop after it,
@@ -74,7 +75,7 @@ pelmora_prefix_processes() {
 
 pelmora_end_prefix() {
   WINEPREFIX=$1 timeout 10 wineserver -k >/dev/null 2>&1 || :
-  pelmora_end_wait=20
+  pelmora_end_wait=6
   while [ -n "$(pelmora_prefix_processes "$1")" ]; do
     if [ $pelmora_end_wait -le 0 ]; then
       # shellcheck disable=SC2046 # one PID a word
