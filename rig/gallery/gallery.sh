@@ -25,7 +25,8 @@ for family in "${!curve_families[@]}"; do
   english+=("$family:$work/english-$family.obj")
 done
 for family in 10 11 12; do
-  (cd build/win32/bin && LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 ../wine-run standin-host.exe \
+  (cd build/win32/bin && LANG=${facts[JAPANESE_LOCALE]} LC_ALL=${facts[JAPANESE_LOCALE]} \
+    ../wine-run standin-host.exe \
     PelmoraJapanese.dll --obj "$work/japanese-$family.obj" "family=$family" ok >/dev/null)
   japanese+=("$family:$work/japanese-$family.obj")
 done

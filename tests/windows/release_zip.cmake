@@ -15,6 +15,7 @@
 #   SOURCE                  the source tree (the LICENSE the ZIP's copy is made from)
 #   WORK                    a folder for the unpacked files and the runs
 #   RUN                     the architecture whose DLLs run: Win32 or x64
+#   JAPANESE_LOCALE         the locale the Japanese DLLs run in, as on a Japanese Windows
 #   WINE_RUN32, HOST32      a wine-run that runs 32-bit programs, and the 32-bit standin-host.exe
 #   WIN64_TREE              the 64-bit tree, whose wine-run and bin/standin-host.exe run the x64 DLLs
 #   CHECKER                 the native files checker (standin_host_files_test)
@@ -187,7 +188,7 @@ foreach(run IN LISTS runs)
   foreach(edition english japanese)
     if(edition STREQUAL "japanese")
       set(dll PelmoraJapanese.dll)
-      set(locale LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8)
+      set(locale LANG=${JAPANESE_LOCALE} LC_ALL=${JAPANESE_LOCALE})
     else()
       set(dll PelmoraEnglish.dll)
       set(locale)
