@@ -90,7 +90,8 @@ void PrintUsage() {
       "  --host-version N announce host version N (default 0x%X)\n"
       "  The report decodes the plug-in's texts by this run's ANSI code page, as a modeller\n"
       "  does: the Japanese edition needs code page 932 (under Wine, LANG and LC_ALL\n"
-      "  " PELMORA_JAPANESE_LOCALE ").\n"
+      "  " PELMORA_JAPANESE_LOCALE
+      ").\n"
       "exit status: 0 the command added an object, 1 it added none, 2 the host could not run it\n"
       "  or the plug-in broke the host's rules (the messages say which)\n",
       kCurveTypeCount - 1, static_cast<unsigned>(kStandinHostVersion));
