@@ -86,31 +86,50 @@ second_compiler() {
       return 1
     fi
   done
-  # One architecture's DLLs, in its own GCC tree's prefix, one edition after the other (two dialogs
-  # in one prefix would see each other's windows), the two architectures at once; the program beside
-  # the clang DLL, so that Windows loads that DLL and not the one beside the program in the GCC
-  # tree. Prints one line a DLL (with the cases that differ) and ends with 1 when one differs, 2
-  # when the program could not run.
-  compare_architecture() {
-    local arch=$1 edition dll locale gcc_bits clang_bits status differing=0
-    cp "build/$arch/bin/vertex_bits.exe" "$work/clang-$arch/bin/"
+  # One architecture's DLLs: GCC's in its GCC tree's prefix and clang's in a copy of that prefix
+  # (the clang tree's own, which its wine-run takes), the two at once, one edition after the
+  # other in each (two dialogs in one prefix would see each other's windows); the program beside
+  # each DLL, so that Windows loads that DLL and not another of its name. Then the two files of
+  # each edition are compared. Prints one line a DLL (with the cases that differ) and ends with 1
+  # when one differs, 2 when the program could not run.
+  run_vertex_bits() {
+    local arch=$1 compiler=$2 folder=$3 edition locale
     for edition in English Japanese; do
       locale=()
       [ "$edition" = English ] ||
         locale=(LANG="${facts[JAPANESE_LOCALE]}" LC_ALL="${facts[JAPANESE_LOCALE]}")
-      dll=Pelmora$edition.dll
-      gcc_bits=$work/vertices/gcc-$arch-$edition.txt
-      clang_bits=$work/vertices/clang-$arch-$edition.txt
-      (cd "build/$arch/bin" && env "${locale[@]}" ../wine-run ./vertex_bits.exe "$dll" "$gcc_bits") \
-        >"$work/vertices-$arch.log" 2>&1 || {
-        cat "$work/vertices-$arch.log"
-        echo "verify: vertex_bits could not run GCC's $arch/$dll"
+      (cd "$folder/bin" && env "${locale[@]}" ../wine-run ./vertex_bits.exe "Pelmora$edition.dll" \
+        "$work/vertices/$compiler-$arch-$edition.txt") || {
+        echo "verify: vertex_bits could not run $compiler's $arch/Pelmora$edition.dll"
         return 2
       }
+    done
+  }
+  compare_architecture() {
+    local arch=$1 edition dll status differing=0 gcc_status=0 clang_status=0 gcc_run
+    cp "build/$arch/bin/vertex_bits.exe" "$work/clang-$arch/bin/"
+    # Under the prefix's lock, which its wine-run holds while it judges or makes it, and only
+    # when whole; else the clang tree's wine-run makes a prefix of its own.
+    (
+      flock 9
+      [ ! -f "build/$arch/wineprefix/pelmora-prefix-whole" ] ||
+        pelmora_copy_prefix "build/$arch/wineprefix" "$work/clang-$arch/wineprefix"
+    ) 9>"build/$arch/wineprefix.lock" || true
+    run_vertex_bits "$arch" gcc "build/$arch" >"$work/vertices-gcc-$arch.log" 2>&1 &
+    gcc_run=$!
+    run_vertex_bits "$arch" clang "$work/clang-$arch" >"$work/vertices-clang-$arch.log" 2>&1 ||
+      clang_status=$?
+    wait "$gcc_run" || gcc_status=$?
+    if [ $gcc_status -ne 0 ] || [ $clang_status -ne 0 ]; then
+      cat "$work/vertices-gcc-$arch.log" "$work/vertices-clang-$arch.log"
+      return 2
+    fi
+    for edition in English Japanese; do
+      dll=Pelmora$edition.dll
       status=0
-      (cd "$work/clang-$arch/bin" && env "${locale[@]}" "$OLDPWD/build/$arch/wine-run" \
-        ./vertex_bits.exe "$dll" "$clang_bits" --against "$gcc_bits") >"$work/vertices-$arch.log" \
-        2>&1 || status=$?
+      (cd "build/$arch/bin" && ../wine-run ./vertex_bits.exe --compare \
+        "$work/vertices/clang-$arch-$edition.txt" "$work/vertices/gcc-$arch-$edition.txt") \
+        >"$work/vertices-$arch.log" 2>&1 || status=$?
       if [ $status -eq 0 ]; then
         echo "verify: same vertices  $arch/$dll from clang and lld as from GCC"
       elif [ $status -eq 1 ]; then
@@ -119,7 +138,7 @@ second_compiler() {
         differing=1
       else
         cat "$work/vertices-$arch.log"
-        echo "verify: vertex_bits could not run clang's $arch/$dll"
+        echo "verify: vertex_bits could not compare the vertices of $arch/$dll"
         return 2
       fi
     done
@@ -221,13 +240,17 @@ for file in "${files[@]}"; do
   fi
 done
 echo "verify: the second build took $(($(date +%s) - started)) s"
+release_status=0
 if [ $differing -ne 0 ]; then
   echo "verify: $differing of ${#files[@]} files differ between the two builds" >&2
-  exit 1
+  release_status=1
+else
+  echo "verify: all ${#files[@]} files identical"
 fi
-echo "verify: all ${#files[@]} files identical"
 
+# The second compiler's verdict, whatever the first's.
 second_compiler_status=0
 wait "$second_compiler_pid" || second_compiler_status=$?
 cat "$work/second-compiler.log"
+[ $release_status -eq 0 ] || exit 1
 exit $second_compiler_status

@@ -17,6 +17,9 @@
 #                                after 3 s, by SIGKILL whatever of it still runs (the processes its
 #                                server ended are gone by then; what is left, no server reaches);
 #                                0 when none is left.
+#   pelmora_copy_prefix P COPY   makes COPY, which must not exist, a prefix of its own as P is:
+#                                its programs, libraries and fonts hard links to P's, every file
+#                                Wine may write a copy (made under COPY.new, then put in place).
 #   pelmora_wait_for_prefix P    waits up to 60 s for the Wine processes of the prefix P to end of
 #                                themselves (Wine's desktop and services end a moment after the
 #                                last program), then ends the rest; a display may stop after it,
@@ -88,6 +91,19 @@ pelmora_end_prefix() {
     pelmora_end_wait=$((pelmora_end_wait - 1))
   done
   return 0
+}
+
+# The files of a prefix that Wine may write to, which a copy keeps of its own: all but the
+# programs, libraries, drivers, fonts and tables that wineboot alone writes.
+pelmora_copy_prefix() {
+  rm -rf "$2.new"
+  cp -al "$1" "$2.new" || return 1
+  # shellcheck disable=SC2016 # the inner shell expands its own "$f"
+  find "$2.new" -type f ! \( -name '*.dll' -o -name '*.exe' -o -name '*.drv' -o -name '*.sys' \
+    -o -name '*.ocx' -o -name '*.cpl' -o -name '*.acm' -o -name '*.ax' -o -name '*.vxd' \
+    -o -name '*.com' -o -name '*.ds' -o -name '*.tlb' -o -name '*.nls' -o -name '*.ttf' \) -print0 |
+    xargs -0 -r -n 200 sh -c 'for f; do cp -p "$f" "$f.copy" && mv "$f.copy" "$f"; done' sh &&
+    mv "$2.new" "$2"
 }
 
 pelmora_wait_for_prefix() {

@@ -39,14 +39,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/display.sh"
 source "$here/wine-facts.sh"
 
-# The files of a prefix that Wine may write to, which each lane keeps a copy of its own of: all
-# but the programs, libraries, drivers, fonts and tables that wineboot alone writes.
-lane_owned_files() {
-  find "$1" -type f ! \( -name '*.dll' -o -name '*.exe' -o -name '*.drv' -o -name '*.sys' \
-    -o -name '*.ocx' -o -name '*.cpl' -o -name '*.acm' -o -name '*.ax' -o -name '*.vxd' \
-    -o -name '*.com' -o -name '*.ds' -o -name '*.tlb' -o -name '*.nls' -o -name '*.ttf' \) -print0
-}
-
 # Copies the tree's prefix into lane $1 where the lane has none or an older one, then starts the
 # lane's server and desktop process.
 start_lane() {
@@ -55,14 +47,8 @@ start_lane() {
   if [ ! -f "$lane/wineprefix/pelmora-prefix-whole" ] ||
     [ "$base/pelmora-prefix-whole" -nt "$lane/wineprefix/pelmora-prefix-whole" ]; then
     pelmora_end_prefix "$lane/wineprefix" || true
-    rm -rf "$lane/wineprefix" "$lane/wineprefix.new"
-    cp -al "$base" "$lane/wineprefix.new"
-    (
-      cd "$lane/wineprefix.new"
-      # shellcheck disable=SC2016 # the inner shell expands its own "$f"
-      lane_owned_files . | xargs -0 -r -n 200 sh -c 'for f; do cp -p "$f" "$f.copy" && mv "$f.copy" "$f"; done' sh
-    )
-    mv "$lane/wineprefix.new" "$lane/wineprefix"
+    rm -rf "$lane/wineprefix"
+    pelmora_copy_prefix "$base" "$lane/wineprefix"
   fi
   start_server "$1"
 }

@@ -7,6 +7,10 @@
 // so that N runs side by side make the whole table.
 //
 //   vertex_bits PLUGIN.dll OUT_FILE [--piece K/N] [--against OTHER_FILE]
+//   vertex_bits --compare FILE OTHER_FILE
+//
+// The second form runs nothing: it compares two files the first wrote, as --against does, so that
+// the two runs can be made at once, each in a prefix of its own.
 //
 // Exit status: 0 when the file was written (and matches OTHER_FILE bit for bit), 1 when a case
 // differs, 2 when the host could not run the cases or a file cannot be read or written.
@@ -212,6 +216,17 @@ bool ReadPiece(const char* text, size_t* piece, size_t* pieces) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], "--compare") == 0) {
+    const std::map<std::string, CaseResult> mine = ReadCases(argv[2]);
+    const std::map<std::string, CaseResult> other = ReadCases(argv[3]);
+    if (mine.empty() || other.empty()) {
+      std::fprintf(stderr, "vertex_bits: %s cannot be read\n", mine.empty() ? argv[2] : argv[3]);
+      return 2;
+    }
+    const int differing = CompareCases(mine, other, argv[3]);
+    std::printf("%d of %zu cases differ from %s\n", differing, mine.size(), argv[3]);
+    return differing == 0 ? 0 : 1;
+  }
   const char* againstPath = nullptr;
   size_t piece = 0, pieces = 1;
   bool usage = argc < 3 || (argc - 3) % 2 != 0;
@@ -227,6 +242,7 @@ int main(int argc, char** argv) {
   if (usage) {
     std::fprintf(stderr,
                  "usage: vertex_bits PLUGIN.dll OUT_FILE [--piece K/N] [--against OTHER_FILE]\n"
+                 "       vertex_bits --compare FILE OTHER_FILE\n"
                  "       (K < N <= %zu, the parameter sets)\n",
                  kSetCount);
     return 2;
