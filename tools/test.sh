@@ -103,12 +103,13 @@ single_editions() {
 }
 
 # The native tree once more, with AddressSanitizer and UndefinedBehaviorSanitizer
-# (PELMORA_SANITIZE), and its tests.
+# (PELMORA_SANITIZE), and its tests, but for the Windows stage's: it runs scripts and stand-ins
+# only, no code of the tree, and the native tests' step has run it.
 # shellcheck disable=SC2317  # run by its step through bash -c, which shellcheck does not follow
 sanitized() {
   cmake -S . -B build/sanitize -G Ninja -DPELMORA_WERROR=ON -DPELMORA_SANITIZE=ON >/dev/null &&
     cmake --build build/sanitize &&
-    ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)"
+    ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)" -E '^windows_stage$'
 }
 
 # The steps: name, then the command. The builds and the static checks run below the others'

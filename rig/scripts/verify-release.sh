@@ -86,44 +86,53 @@ second_compiler() {
       return 1
     fi
   done
-  # One architecture's DLLs: GCC's in its GCC tree's prefix and clang's in a copy of that prefix
-  # (the clang tree's own, which its wine-run takes), the two at once, one edition after the
-  # other in each (two dialogs in one prefix would see each other's windows); the program beside
+  # One architecture's DLLs, GCC's and clang's of both editions, all four at once, each in a
+  # prefix of its own (two dialogs in one prefix would see each other's windows): GCC's English
+  # DLL in its GCC tree's prefix, the others in copies of it (PELMORA_PREFIX), made under the
+  # prefix's lock, which its wine-run holds while it judges or makes it. The program runs beside
   # each DLL, so that Windows loads that DLL and not another of its name. Then the two files of
   # each edition are compared. Prints one line a DLL (with the cases that differ) and ends with 1
   # when one differs, 2 when the program could not run.
-  run_vertex_bits() {
-    local arch=$1 compiler=$2 folder=$3 edition locale
-    for edition in English Japanese; do
-      locale=()
-      [ "$edition" = English ] ||
-        locale=(LANG="${facts[JAPANESE_LOCALE]}" LC_ALL="${facts[JAPANESE_LOCALE]}")
-      (cd "$folder/bin" && env "${locale[@]}" ../wine-run ./vertex_bits.exe "Pelmora$edition.dll" \
-        "$work/vertices/$compiler-$arch-$edition.txt") || {
-        echo "verify: vertex_bits could not run $compiler's $arch/Pelmora$edition.dll"
-        return 2
-      }
-    done
-  }
   compare_architecture() {
-    local arch=$1 edition dll status differing=0 gcc_status=0 clang_status=0 gcc_run
+    local arch=$1 edition dll status differing=0 compiler folder prefix run index locale
+    local pids=() runs=()
     cp "build/$arch/bin/vertex_bits.exe" "$work/clang-$arch/bin/"
-    # Under the prefix's lock, which its wine-run holds while it judges or makes it, and only
-    # when whole; else the clang tree's wine-run makes a prefix of its own.
+    # The tree's prefix made whole first, by its wine-run, where nothing has made it yet.
+    "build/$arch/wine-run" cmd.exe /c exit 0 >"$work/prefix-$arch.log" 2>&1 || {
+      cat "$work/prefix-$arch.log"
+      return 2
+    }
     (
       flock 9
-      [ ! -f "build/$arch/wineprefix/pelmora-prefix-whole" ] ||
-        pelmora_copy_prefix "build/$arch/wineprefix" "$work/clang-$arch/wineprefix"
-    ) 9>"build/$arch/wineprefix.lock" || true
-    run_vertex_bits "$arch" gcc "build/$arch" >"$work/vertices-gcc-$arch.log" 2>&1 &
-    gcc_run=$!
-    run_vertex_bits "$arch" clang "$work/clang-$arch" >"$work/vertices-clang-$arch.log" 2>&1 ||
-      clang_status=$?
-    wait "$gcc_run" || gcc_status=$?
-    if [ $gcc_status -ne 0 ] || [ $clang_status -ne 0 ]; then
-      cat "$work/vertices-gcc-$arch.log" "$work/vertices-clang-$arch.log"
-      return 2
-    fi
+      for run in gcc-Japanese clang-English clang-Japanese; do
+        pelmora_copy_prefix "build/$arch/wineprefix" "$work/prefix-$arch-$run" || exit 1
+      done
+    ) 9>"build/$arch/wineprefix.lock" || return 2
+    for compiler in gcc clang; do
+      folder=build/$arch
+      [ $compiler = gcc ] || folder=$work/clang-$arch
+      for edition in English Japanese; do
+        run=$compiler-$edition
+        prefix=$work/prefix-$arch-$run
+        [ "$run" != gcc-English ] || prefix=
+        locale=()
+        [ "$edition" = English ] ||
+          locale=(LANG="${facts[JAPANESE_LOCALE]}" LC_ALL="${facts[JAPANESE_LOCALE]}")
+        (cd "$folder/bin" && env "${locale[@]}" ${prefix:+PELMORA_PREFIX="$prefix"} \
+          "$OLDPWD/build/$arch/wine-run" ./vertex_bits.exe "Pelmora$edition.dll" \
+          "$work/vertices/$compiler-$arch-$edition.txt") >"$work/vertices-$arch-$run.log" 2>&1 &
+        pids+=($!)
+        runs+=("$run")
+      done
+    done
+    for index in "${!pids[@]}"; do
+      wait "${pids[$index]}" || {
+        cat "$work/vertices-$arch-${runs[$index]}.log"
+        echo "verify: vertex_bits could not run ${runs[$index]%%-*}'s $arch/Pelmora${runs[$index]#*-}.dll"
+        status=2
+      }
+    done
+    [ "${status:-0}" -eq 0 ] || return 2
     for edition in English Japanese; do
       dll=Pelmora$edition.dll
       status=0

@@ -14,7 +14,7 @@
 #                                they started with, so also those whose server has gone; with
 #                                START (wineserver) only those whose program's name starts so.
 #   pelmora_end_prefix P         ends every Wine process of the prefix P: its server first, then,
-#                                after 3 s, by SIGKILL whatever of it still runs (the processes its
+#                                after 1 s, by SIGKILL whatever of it still runs (the processes its
 #                                server ended are gone by then; what is left, no server reaches);
 #                                0 when none is left.
 #   pelmora_copy_prefix P COPY   makes COPY, which must not exist, a prefix of its own as P is:
@@ -78,7 +78,7 @@ pelmora_prefix_processes() {
 
 pelmora_end_prefix() {
   WINEPREFIX=$1 timeout 10 wineserver -k >/dev/null 2>&1 || :
-  pelmora_end_wait=6
+  pelmora_end_wait=10
   while [ -n "$(pelmora_prefix_processes "$1")" ]; do
     if [ $pelmora_end_wait -le 0 ]; then
       # shellcheck disable=SC2046 # one PID a word
@@ -87,7 +87,7 @@ pelmora_end_prefix() {
       [ -z "$(pelmora_prefix_processes "$1")" ]
       return
     fi
-    sleep 0.5
+    sleep 0.1
     pelmora_end_wait=$((pelmora_end_wait - 1))
   done
   return 0

@@ -56,15 +56,21 @@ start_lane() {
 # Writes the PID and start time of the server of lane $1 into the lane's folder; status 1 when
 # no server of the lane's prefix runs.
 record_server() {
-  local lane="$lanes/$1" pid
+  local lane="$lanes/$1" pid tries=50
   rm -f "$lane/wineserver.pid" "$lane/wineserver.started"
-  for pid in $(pelmora_prefix_processes "$lane/wineprefix" wineserver); do
-    # Not a wineserver -w or -k of someone waiting for it.
-    if ! tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | grep -qx -e -w -e -k; then
-      pelmora_process_started "$pid" >"$lane/wineserver.started"
-      echo "$pid" >"$lane/wineserver.pid"
-      return 0
-    fi
+  # The server that `wineserver -p` left may take a moment to show as one on a loaded machine
+  # (a process that has not yet started its program has another's name): up to 5 s.
+  while [ $tries -gt 0 ]; do
+    for pid in $(pelmora_prefix_processes "$lane/wineprefix" wineserver); do
+      # Not a wineserver -w or -k of someone waiting for it.
+      if ! tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | grep -qx -e -w -e -k; then
+        pelmora_process_started "$pid" >"$lane/wineserver.started"
+        echo "$pid" >"$lane/wineserver.pid"
+        return 0
+      fi
+    done
+    sleep 0.1
+    tries=$((tries - 1))
   done
   return 1
 }
