@@ -4,6 +4,7 @@
 # display's folder, a temporary one. A display that does not start ends the sourcing with status
 # 1 and a line saying so.
 if [ -z "${DISPLAY:-}" ]; then
+  # shellcheck source=SCRIPTDIR/display.sh
   source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
   pelmora_virtual_display=$(mktemp -d "${TMPDIR:-/tmp}/pelmora-display.XXXXXX") || return 1
   trap 'pelmora_stop_display "$pelmora_virtual_display"; rm -rf "$pelmora_virtual_display"' EXIT

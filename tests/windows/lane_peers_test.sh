@@ -10,6 +10,7 @@ bin=$2
 work=$3
 mode=$4
 lanes="$(dirname "$wine_run")/lanes"
+# shellcheck source=SCRIPTDIR/../../rig/wine/lanes.sh
 source "$(dirname "$0")/../../rig/wine/lanes.sh"
 pelmora_handed_lane "${CTEST_RESOURCE_GROUP_0_LANES:-}"
 first=$pelmora_lane
