@@ -19,6 +19,14 @@ function(pelmora_code_page_environment variable code_page)
   set(${variable} "LANG=${locale};LC_ALL=${locale}" PARENT_SCOPE)
 endfunction()
 
+# pelmora_run_on_code_page(test code_page): the test runs on ANSI code page `code_page`, in its
+# locale, and is told which in PELMORA_ANSI_CODE_PAGE, so that it can require that Wine gave it.
+function(pelmora_run_on_code_page test code_page)
+  pelmora_code_page_environment(environment ${code_page})
+  set_tests_properties(${test} PROPERTIES ENVIRONMENT
+                       "${environment};PELMORA_ANSI_CODE_PAGE=${code_page}")
+endfunction()
+
 # pelmora_run_in_edition_locale(test edition): the test runs in its edition's locale: the Japanese
 # edition's on code page 932, as on a Japanese Windows; the English edition's in the tree's own.
 function(pelmora_run_in_edition_locale test edition)
