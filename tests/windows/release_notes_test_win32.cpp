@@ -332,6 +332,22 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
+// Loads and starts the plug-in DLL `dll` in a stand-in host made anew, as a modeller does: 1 when
+// both succeed, else 0, with the failure reported and nothing left loaded.
+int StartFreshPlugIn(const char* dll, StandinPlugIn* plugIn, StandinPlugInIdentity* identity) {
+  ResetStandinHost();
+  if (!LoadStandinPlugIn(dll, plugIn)) {
+    ADD_FAILURE() << dll << " does not load or lacks an export";
+    return 0;
+  }
+  if (!StartStandinPlugIn(*plugIn, kStandinHostVersion, identity)) {
+    ADD_FAILURE() << dll << " refused the stand-in host";
+    UnloadStandinPlugIn(plugIn);
+    return 0;
+  }
+  return 1;
+}
+
 // The text without its spaces and line ends, so that a phrase is found however the lines of
 // the text wrap it and whether or not a line break stands for a space (in Japanese it does not).
 std::string Squeezed(const std::string& text) {
@@ -458,11 +474,9 @@ TEST(ReleaseNotes, TheKeptFamilyIsTheOneOfTheLastOkThoughItAddedNothing) {
 
   for (const EditionCase& edition : kEditions) {
     SCOPED_TRACE(edition.dll);
-    ResetStandinHost();
     StandinPlugIn plugIn;
-    ASSERT_EQ(LoadStandinPlugIn(edition.dll, &plugIn), 1);
     StandinPlugInIdentity identity;
-    ASSERT_EQ(StartStandinPlugIn(plugIn, kStandinHostVersion, &identity), 1);
+    ASSERT_EQ(StartFreshPlugIn(edition.dll, &plugIn, &identity), 1);
     const auto create = [&](const std::vector<DialogAction>& actions, size_t observations) {
       DialogScript script;
       script.actions = actions;
@@ -528,11 +542,9 @@ TEST(ReleaseNotes, TheJapaneseTextsAreQuotedAsAWesternWindowsShowsThem) {
   if (japaneseEdition == nullptr) GTEST_SKIP() << "this build made no Japanese edition";
   const std::string english = Squeezed(ReadFile(PELMORA_RELEASE_TEXTS_DIR "/README-en.txt"));
   const std::string japanese = Squeezed(ReadFile(PELMORA_RELEASE_TEXTS_DIR "/README-ja.txt"));
-  ResetStandinHost();
   StandinPlugIn plugIn;
-  ASSERT_EQ(LoadStandinPlugIn(japaneseEdition->dll, &plugIn), 1);
   StandinPlugInIdentity identity;
-  ASSERT_EQ(StartStandinPlugIn(plugIn, kStandinHostVersion, &identity), 1);
+  ASSERT_EQ(StartFreshPlugIn(japaneseEdition->dll, &plugIn, &identity), 1);
   ASSERT_NE(identity.name, nullptr);
   ASSERT_FALSE(identity.menuTexts.empty());
   for (const char* text : {identity.name, identity.menuTexts[0]}) {
@@ -557,11 +569,9 @@ TEST(ReleaseNotes, AFullWidthSpaceAtTheStartIsSkippedOnlyOnAWesternCodePage) {
   const size_t vertices = codePage == 1252 ? 5 * 16 + 1 : 1;
   for (const EditionCase& edition : kEditions) {
     SCOPED_TRACE(edition.dll);
-    ResetStandinHost();
     StandinPlugIn plugIn;
-    ASSERT_EQ(LoadStandinPlugIn(edition.dll, &plugIn), 1);
     StandinPlugInIdentity identity;
-    ASSERT_EQ(StartStandinPlugIn(plugIn, kStandinHostVersion, &identity), 1);
+    ASSERT_EQ(StartFreshPlugIn(edition.dll, &plugIn, &identity), 1);
     DialogScript script;
     script.actions = {TypeCharacters(kFieldTurns, L"\u30005"), Click(IDOK)};
     const DialogRun run = RunDrivenDialog(
