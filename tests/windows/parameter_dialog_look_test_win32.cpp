@@ -38,8 +38,7 @@ TEST_F(ParameterDialog, TheDialogsTextsHaveGlyphsInItsFontAndAScreenshotIsSaved)
   // The dialog's font, and every text it shows, checked while it is open.
   const DWORD thread = GetCurrentThreadId();
   script.onObserve = [&](size_t) {
-    HWND dialog = nullptr;
-    EnumThreadWindows(thread, FindDialogWindow, reinterpret_cast<LPARAM>(&dialog));
+    HWND dialog = DialogOfThread(thread);
     HFONT font = reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0));
     HDC dc = CreateCompatibleDC(nullptr);
     SelectObject(dc, font);
@@ -113,8 +112,7 @@ TEST_F(ParameterDialog, TheControlsAreOfTheCommonControlsTheProgramsManifestAsks
   script.actions = {Observe(), Click(IDCANCEL)};
   const DWORD thread = GetCurrentThreadId();
   script.onObserve = [&](size_t) {
-    HWND dialog = nullptr;
-    EnumThreadWindows(thread, FindDialogWindow, reinterpret_cast<LPARAM>(&dialog));
+    HWND dialog = DialogOfThread(thread);
     for (int control : {IDOK, IDCANCEL, kCurveList}) {
       // The module whose code handles the control's messages.
       HMODULE module = nullptr;
@@ -187,8 +185,7 @@ TEST_F(ParameterDialog, TheThetaLabelShowsThetaUnderEitherCodePage) {
   script.actions = {Observe(), Click(IDCANCEL)};
   const DWORD thread = GetCurrentThreadId();
   script.onObserve = [&](size_t) {
-    HWND dialog = nullptr;
-    EnumThreadWindows(thread, FindDialogWindow, reinterpret_cast<LPARAM>(&dialog));
+    HWND dialog = DialogOfThread(thread);
     sight.label = FindThetaLabel(dialog, &sight.place);
     if (sight.label == nullptr) return;
     wchar_t text[16] = {};

@@ -102,8 +102,8 @@ void ExpectParams(const DureduParams& actual, const DureduParams& expected);
 // dureduPolyline is the generator's spiral of `params`, point for point.
 void ExpectPolylineOf(const DureduParams& params);
 
-// For EnumThreadWindows: the last dialog window of the thread into the HWND at `found`.
-BOOL CALLBACK FindDialogWindow(HWND window, LPARAM found);
+// The last dialog window of the thread `thread`; null when it has none.
+HWND DialogOfThread(DWORD thread);
 
 // Every test starts as the library does when it is loaded: the parameter block all zero.
 class ParameterDialog : public ::testing::Test {

@@ -79,10 +79,21 @@ void ExpectPolylineOf(const DureduParams& params) {
   }
 }
 
+namespace {
+
+// For EnumThreadWindows: the last dialog window of the thread into the HWND at `found`.
 BOOL CALLBACK FindDialogWindow(HWND window, LPARAM found) {
   char name[16];
   if (GetClassNameA(window, name, sizeof name) && std::strcmp(name, "#32770") == 0) {
     *reinterpret_cast<HWND*>(found) = window;
   }
   return TRUE;
+}
+
+}  // namespace
+
+HWND DialogOfThread(DWORD thread) {
+  HWND dialog = nullptr;
+  EnumThreadWindows(thread, FindDialogWindow, reinterpret_cast<LPARAM>(&dialog));
+  return dialog;
 }
