@@ -1,11 +1,12 @@
-# Sourced (POSIX sh, and by bash scripts under set -euo pipefail): the facts of running Windows programs under Wine that several scripts share,
-# each written here once: what the machine's 32-bit answer means, the least number of lanes a
-# tree gets, which processes are a prefix's Wine processes, and the wait for them to end.
+# Sourced (POSIX sh, and by bash scripts under set -euo pipefail): the facts of running Windows
+# programs under Wine that several scripts share, each written here once: what the machine's
+# 32-bit answer means, the least number of lanes a tree gets, which processes are a prefix's Wine
+# processes, the wait for them to end, and how a prefix is copied.
 #
 #   pelmora_ask_32bit ANSWER     runs the machine's answer (ANSWER: rig/wine/runs-32bit.sh, or a
-#                                stand-in of a test) and sets pelmora_32bit to yes, no or unknown (the probe itself
-#                                could not run), pelmora_32bit_line to its line and, where it is
-#                                no, pelmora_32bit_reason to the line's reason.
+#                                stand-in of a test) and sets pelmora_32bit to yes, no or unknown
+#                                (the probe itself could not run), pelmora_32bit_line to its line
+#                                and, where it is no, pelmora_32bit_reason to the line's reason.
 #   pelmora_at_least_lanes N     prints N, or the least lane count where N is less (or no number).
 #   pelmora_prefix_processes P [START]
 #                                prints the PIDs of the Wine processes of the prefix P (the
