@@ -128,15 +128,18 @@ function(pelmora_windows_test program)
   endforeach()
 endfunction()
 
-# pelmora_parameter_dialog_tests(table source...): the parameter dialog's test programs, one a
-# row of the table file `table` (its header row says what a row holds) of an edition the tree
-# builds, each made of `source`... It links the edition's dialog procedure and resources (not the
-# shipped DLL) and the stand-in host's driver, opens the dialog itself, and reads the template
-# back from the edition's DLL. Its entry runs it all, and with a θ code page the entry
-# <program>_theta_other_code_page runs the θ label's test once more; each runs on its code page,
-# which the program finds in PELMORA_ANSI_CODE_PAGE. A manifest of the common controls of version
-# 6 is the stand-in host's; of 0, none, so that the window system's own controls make the dialog.
-function(pelmora_parameter_dialog_tests table)
+# pelmora_parameter_dialog_tests(table program_source shared_source...): the parameter dialog's
+# test programs, one a row of the table file `table` (its header row says what a row holds) of an
+# edition the tree builds. Each links the edition's dialog procedure and resources (not the shipped
+# DLL) and the stand-in host's driver, opens the dialog itself, and reads the template back from
+# the edition's DLL. The shared sources, its tests and their support, are compiled once for all
+# the programs (parameter_dialog_cases); `program_source`, compiled for each, gives them the
+# program's row (tests/windows/dialog_program.h). Its entry runs it all, and with a θ code page
+# the entry <program>_theta_other_code_page runs the θ label's test once more; each runs on its
+# code page, which the program finds in PELMORA_ANSI_CODE_PAGE. A manifest of the common controls
+# of version 6 is the stand-in host's; of 0, none, so that the window system's own controls make
+# the dialog.
+function(pelmora_parameter_dialog_tests table program_source)
   pelmora_table_file(rows columns ${table})
   list(JOIN columns "|" header)
   if(NOT header STREQUAL "program|edition|common_controls|code_page|theta_code_page")
@@ -150,12 +153,23 @@ function(pelmora_parameter_dialog_tests table)
       continue()
     endif()
     pelmora_edition_names(${edition} name)
-    pelmora_add_test(${program} ${ARGN})
+    if(NOT TARGET parameter_dialog_cases)
+      # The dialog procedure's headers are every edition's; its edition's definition is left out.
+      add_library(parameter_dialog_cases OBJECT ${ARGN})
+      target_include_directories(
+        parameter_dialog_cases PRIVATE
+        $<TARGET_PROPERTY:pelmora_dialog_${name},INTERFACE_INCLUDE_DIRECTORIES>)
+      target_compile_definitions(parameter_dialog_cases PRIVATE
+                                 PELMORA_PREVIEW_STRIP_BMP="Z:${PELMORA_PREVIEW_STRIP_BMP}")
+      target_link_libraries(parameter_dialog_cases PRIVATE gtest pelmora_windows_test_support
+                                                           pelmora_confirm_fields pelmora_editions
+                                                           standin_dialog_driver)
+    endif()
+    pelmora_add_test(${program} ${program_source})
     target_compile_definitions(${program} PRIVATE PELMORA_PLUGIN_DLL="Pelmora${edition}.dll"
-                               PELMORA_PREVIEW_STRIP_BMP="Z:${PELMORA_PREVIEW_STRIP_BMP}"
                                PELMORA_COMMON_CONTROLS=${common_controls})
-    target_link_libraries(${program} PRIVATE pelmora_windows_test_support pelmora_dialog_${name}
-                                             standin_dialog_driver)
+    target_link_libraries(${program} PRIVATE parameter_dialog_cases pelmora_windows_test_support
+                                             pelmora_dialog_${name} standin_dialog_driver)
     add_dependencies(${program} pelmora_${name})
     if(common_controls STREQUAL "6")
       target_link_libraries(${program} PRIVATE standin_host_manifest)

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "dialog/dialog_resources.h"
-#include "editions/build_edition.h"
 #include "standin-host/dialog_driver.h"
 #include "tests/windows/dialog_pictures.h"
 #include "tests/windows/parameter_dialog_support.h"
@@ -26,7 +25,7 @@ namespace {
 // The screenshot of the dialog as a user first sees it, saved beside the test program; the face
 // of the dialog's font has a glyph for every character of its texts.
 TEST_F(ParameterDialog, TheDialogsTextsHaveGlyphsInItsFontAndAScreenshotIsSaved) {
-  if (kBuildEdition == Edition::Japanese) {
+  if (kProgramEdition == Edition::Japanese) {
     // A Japanese user's Windows: code page 932 as the ANSI code page.
     EXPECT_EQ(GetACP(), 932u);
   }
@@ -52,10 +51,10 @@ TEST_F(ParameterDialog, TheDialogsTextsHaveGlyphsInItsFontAndAScreenshotIsSaved)
     }
     std::vector<std::u16string> texts;
     for (const ExpectedControl& control : kExpectedControls) {
-      texts.push_back(kBuildEdition == Edition::Japanese ? control.japanese : control.english);
+      texts.push_back(kProgramEdition == Edition::Japanese ? control.japanese : control.english);
     }
     for (const char* text :
-         kBuildEdition == Edition::Japanese ? kJapaneseListTexts : kEnglishListTexts) {
+         kProgramEdition == Edition::Japanese ? kJapaneseListTexts : kEnglishListTexts) {
       wchar_t wide[64];
       const int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, wide, 64);
       texts.emplace_back(reinterpret_cast<const char16_t*>(wide), length > 0 ? length - 1 : 0);
@@ -83,9 +82,9 @@ TEST_F(ParameterDialog, TheDialogsTextsHaveGlyphsInItsFontAndAScreenshotIsSaved)
   ExpectFrameAt(run.beforeLastAction.client, 0);
   EXPECT_EQ(run.beforeLastAction.listFieldText, ExpectedListTexts()[0]);
   // The program without the manifest keeps its own, in the window system's classic controls.
-  const char* screenshot = kBuildEdition == Edition::Japanese ? "parameter-dialog-japanese.png"
-                           : PELMORA_COMMON_CONTROLS == 6     ? "parameter-dialog-english.png"
-                                                          : "parameter-dialog-english-classic.png";
+  const char* screenshot = kProgramEdition == Edition::Japanese ? "parameter-dialog-japanese.png"
+                           : kProgramCommonControls == 6        ? "parameter-dialog-english.png"
+                                                         : "parameter-dialog-english-classic.png";
   EXPECT_EQ(WriteDialogPicture(run.beforeLastAction.window, screenshot), 1);
   // The window's picture holds the client area's, caption and frame around it.
   const DialogPicture& window = run.beforeLastAction.window;
@@ -104,7 +103,7 @@ std::string FolderOf(HMODULE module) {
 }
 
 // The program's manifest decides which controls the dialog is made of, as in a modeller: with it
-// (PELMORA_COMMON_CONTROLS 6) the buttons and the list are those of the common controls of
+// (kProgramCommonControls 6) the buttons and the list are those of the common controls of
 // version 6, drawn with visual styles; without it (0), the window system's own.
 TEST_F(ParameterDialog, TheControlsAreOfTheCommonControlsTheProgramsManifestAsksFor) {
   std::vector<HMODULE> handlers;
@@ -126,13 +125,13 @@ TEST_F(ParameterDialog, TheControlsAreOfTheCommonControlsTheProgramsManifestAsks
   const DialogRun run = RunDrivenDialog(script, OpenParameterDialog);
   EXPECT_EQ(run.result, 0);
   // Within the manifest's activation context, comctl32.dll is version 6.
-  HMODULE expected = GetModuleHandleA(PELMORA_COMMON_CONTROLS == 6 ? "comctl32.dll" : "user32.dll");
+  HMODULE expected = GetModuleHandleA(kProgramCommonControls == 6 ? "comctl32.dll" : "user32.dll");
   ASSERT_NE(expected, nullptr);
   EXPECT_EQ(handlers, std::vector<HMODULE>(3, expected));
   // Version 6 is a side-by-side assembly, the system folder's comctl32.dll an older one.
   char system[MAX_PATH] = "";
   GetSystemDirectoryA(system, sizeof system);
-  if (PELMORA_COMMON_CONTROLS == 6) {
+  if (kProgramCommonControls == 6) {
     EXPECT_STRCASENE(FolderOf(expected).c_str(), system);
   } else {
     EXPECT_STRCASEEQ(FolderOf(expected).c_str(), system);

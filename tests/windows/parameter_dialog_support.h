@@ -17,6 +17,7 @@
 #include "dialog/parameter_dialog_win32.h"
 #include "editions/editions.h"
 #include "standin-host/dialog_driver.h"
+#include "tests/windows/dialog_program.h"
 
 // The module the dialog is opened from, whose template and strip it shows: this program, unless a
 // test switches to the DLL's resources.

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "editions/build_edition.h"
 #include "tests/owned_polyline.h"
 
 HINSTANCE resourceModule = GetModuleHandleA(nullptr);
@@ -50,7 +49,7 @@ std::string Utf8(const std::u16string& text) {
 std::vector<std::string> ExpectedListTexts() {
   std::vector<std::string> texts;
   for (const char* text :
-       kBuildEdition == Edition::Japanese ? kJapaneseListTexts : kEnglishListTexts) {
+       kProgramEdition == Edition::Japanese ? kJapaneseListTexts : kEnglishListTexts) {
     texts.push_back(AnsiText(text));
   }
   return texts;
@@ -69,7 +68,7 @@ void ExpectParams(const DureduParams& actual, const DureduParams& expected) {
 
 void ExpectPolylineOf(const DureduParams& params) {
   OwnedPolyline expected;
-  ASSERT_EQ(GenerateDuredu(params, kBuildEdition, &expected), 1);
+  ASSERT_EQ(GenerateDuredu(params, kProgramEdition, &expected), 1);
   ASSERT_EQ(dureduPolyline.pointCount, expected.pointCount);
   ASSERT_EQ(dureduPolyline.segmentCount, expected.segmentCount);
   for (size_t k = 0; k < expected.pointCount; ++k) {

@@ -11,7 +11,6 @@
 
 #include "dialog/dialog_resources.h"
 #include "dialog/parameter_dialog_win32.h"
-#include "editions/build_edition.h"
 #include "standin-host/dialog_driver.h"
 #include "tests/windows/dialog_pictures.h"
 #include "tests/windows/dialog_template.h"
@@ -25,8 +24,8 @@ BOOL CALLBACK CollectLanguage(HMODULE, LPCSTR, LPCSTR, WORD language, LONG_PTR l
 }
 
 TEST(ParameterDialogTemplate, TheBuiltDllHoldsTemplate101AsTheTablesGiveIt) {
-  HMODULE dll = LoadLibraryExA(PELMORA_PLUGIN_DLL, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  ASSERT_NE(dll, nullptr) << PELMORA_PLUGIN_DLL;
+  HMODULE dll = LoadLibraryExA(kProgramPluginDll, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(dll, nullptr) << kProgramPluginDll;
   std::vector<WORD> languages;
   EnumResourceLanguagesA(dll, MAKEINTRESOURCEA(5) /* RT_DIALOG */,
                          MAKEINTRESOURCEA(kParameterDialogId), CollectLanguage,
@@ -51,7 +50,7 @@ TEST(ParameterDialogTemplate, TheBuiltDllHoldsTemplate101AsTheTablesGiveIt) {
   EXPECT_EQ(dialog.cy, 261);
   EXPECT_EQ(dialog.menu, u"");
   EXPECT_EQ(dialog.windowClass, u"");
-  EXPECT_EQ(Utf8(dialog.caption), kBuildEdition == Edition::Japanese ? "Torvane" : "Duredu");
+  EXPECT_EQ(Utf8(dialog.caption), kProgramEdition == Edition::Japanese ? "Torvane" : "Duredu");
   EXPECT_EQ(dialog.pointSize, 9);
   EXPECT_EQ(dialog.weight, 0);
   EXPECT_EQ(dialog.italic, 0);
@@ -67,7 +66,7 @@ TEST(ParameterDialogTemplate, TheBuiltDllHoldsTemplate101AsTheTablesGiveIt) {
     EXPECT_EQ(item.id, expected.id);
     EXPECT_EQ(item.className, expected.className);
     EXPECT_EQ(Utf8(item.text),
-              Utf8(kBuildEdition == Edition::Japanese ? expected.japanese : expected.english));
+              Utf8(kProgramEdition == Edition::Japanese ? expected.japanese : expected.english));
     EXPECT_EQ(item.x, expected.x);
     EXPECT_EQ(item.y, expected.y);
     EXPECT_EQ(item.cx, expected.cx);
@@ -83,7 +82,7 @@ TEST(ParameterDialogTemplate, TheBuiltDllHoldsTemplate101AsTheTablesGiveIt) {
 // The dialog opened from the built DLL's own template and strip, with the procedure of this
 // program: the controls that the template's classes make behave as the dialog needs.
 TEST_F(ParameterDialog, OpensFromTheBuiltDllsResources) {
-  HMODULE dll = LoadLibraryExA(PELMORA_PLUGIN_DLL, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  HMODULE dll = LoadLibraryExA(kProgramPluginDll, nullptr, LOAD_LIBRARY_AS_DATAFILE);
   ASSERT_NE(dll, nullptr);
   HINSTANCE ownResources = resourceModule;
   resourceModule = dll;

@@ -13,7 +13,6 @@
 
 #include "dialog/dialog_resources.h"
 #include "dialog/parameter_dialog_win32.h"
-#include "editions/build_edition.h"
 #include "standin-host/dialog_driver.h"
 #include "tests/windows/dialog_pictures.h"
 #include "tests/windows/host_calls.h"
@@ -30,7 +29,7 @@ TEST_F(ParameterDialog, FirstOpeningShowsFamilyZeroAndDefaultsAndOkStoresThem) {
   ASSERT_EQ(run.observations.size(), 1u);
   const DialogObservation& opened = run.observations[0];
   ASSERT_TRUE(opened.open);
-  EXPECT_EQ(opened.caption, kBuildEdition == Edition::Japanese ? "Torvane" : "Duredu");
+  EXPECT_EQ(opened.caption, kProgramEdition == Edition::Japanese ? "Torvane" : "Duredu");
   // In CurveType order, not sorted, each text the edition's bytes.
   EXPECT_EQ(opened.listTexts, ExpectedListTexts());
   EXPECT_EQ(opened.listSelection, 0);
@@ -275,11 +274,11 @@ TEST_F(ParameterDialog, ARefusedSetKeepsTheDialogOpenWithTheTextsAsTyped) {
     EXPECT_EQ(refused.fieldTexts.at(refusal.otherField), refusal.otherText);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].curveType, refusal.family);
-    EXPECT_EQ(CheckDureduParams(seen[0], kBuildEdition), 0);
+    EXPECT_EQ(CheckDureduParams(seen[0], kProgramEdition), 0);
     // The refused set holds no memory while the dialog stays open.
     EXPECT_EQ(heldAfterRefusal, 0u);
     EXPECT_EQ(run.result, 1);
-    EXPECT_EQ(CheckDureduParams(dureduParams, kBuildEdition), 1);
+    EXPECT_EQ(CheckDureduParams(dureduParams, kProgramEdition), 1);
     ExpectPolylineOf(dureduParams);
   }
 }
