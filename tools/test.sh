@@ -73,8 +73,11 @@ if [ $packages_status -ne 0 ]; then
     "$packages_status; its output is above)" >&2
   exit 1
 fi
+# build/win32 keeps what it compiles for the single-edition trees, which compile much the same.
+compiler_cache=$PWD/build/compiler-cache
 release_status=0
-bash rig/scripts/release.sh --packages-installed -DPELMORA_WERROR=ON || release_status=$?
+bash rig/scripts/release.sh --packages-installed --compiler-cache "$compiler_cache" \
+  -DPELMORA_WERROR=ON || release_status=$?
 if [ $release_status -ne 0 ]; then
   echo "test.sh: the build and the release (rig/scripts/release.sh) failed (exit status" \
     "$release_status; its output is above)" >&2
@@ -83,15 +86,17 @@ fi
 echo "test.sh: the trees and the release are built ($(($(date +%s) - started)) s); the steps follow"
 
 # Each edition alone configures and builds; its tests are the full build's, run there. Both
-# steps write the tree's log, which a failure shows.
+# steps write the tree's log, which a failure shows. What it compiles as build/win32 did, it takes
+# from the compiler cache given (PELMORA_COMPILER_CACHE), which it only reads.
 # shellcheck disable=SC2317  # run by its step through bash -c, which shellcheck does not follow
 single_editions() {
-  local edition log
+  local edition log compiler_cache=$1
   for edition in English Japanese; do
     log="build/win32-$edition.log"
     # shellcheck disable=SC2015  # the block is meant for a failure of either command
     cmake -S . -B "build/win32-$edition" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
       -DPELMORA_NATIVE_BUILD_DIR="$PWD/build/native" -DPELMORA_WERROR=ON \
+      "-DPELMORA_COMPILER_CACHE=$compiler_cache" -DPELMORA_COMPILER_CACHE_READ_ONLY=ON \
       "-DPELMORA_EDITIONS=$edition" >"$log" 2>&1 &&
       cmake --build "build/win32-$edition" >>"$log" 2>&1 || {
       local status=$?
@@ -136,7 +141,7 @@ step "the native tests (build/native)" \
 step "the sanitized native tree and its tests (build/sanitize)" nice -n 10 bash -c \
   "$(declare -f sanitized); sanitized"
 step "the single-edition trees (build/win32-English, build/win32-Japanese)" nice -n 10 bash -c \
-  "$(declare -f single_editions); single_editions"
+  "$(declare -f single_editions); single_editions \"\$1\"" single_editions "$compiler_cache"
 step "the static checks (rig/scripts/static-checks.sh)" nice -n 10 bash rig/scripts/static-checks.sh
 # The fuzzers' build has three slots of its own, from their share, so that their minute of
 # fuzzing does not wait behind the other builds.

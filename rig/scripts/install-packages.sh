@@ -17,6 +17,8 @@ packages=(
   libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 libxxf86vm1
   # lld, the second compiler's linker: clang and lld build the DLLs once more in the release check
   lld
+  # The compiler cache by which the single-edition trees take the 32-bit tree's objects
+  ccache
   libgtest-dev googletest libbenchmark-dev
   # The decimal conversion of the dialog's fields (header-only)
   libfast-float-dev

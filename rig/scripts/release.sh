@@ -9,7 +9,8 @@
 #   Pelmora-<version>/x64/PelmoraEnglish.dll    Pelmora-<version>/x64/PelmoraJapanese.dll
 #   Pelmora-<version>/README-en.txt  Pelmora-<version>/README-ja.txt  Pelmora-<version>/LICENSE
 #
-#   bash rig/scripts/release.sh [--release-only] [--packages-installed] [CMAKE-ARGUMENTS...]
+#   bash rig/scripts/release.sh [--release-only] [--packages-installed] [--compiler-cache FOLDER]
+#                               [CMAKE-ARGUMENTS...]
 #
 # The same commit gives the same bytes in every build: every time stamp in the DLLs, their debug
 # files and the ZIP is SOURCE_DATE_EPOCH, by default the commit's time, from the clone or from the
@@ -17,8 +18,8 @@
 # replaced only when they change; rig/scripts/verify-release.sh checks all this.
 # --release-only builds only what the release holds, not the tests. Run alone, it first installs
 # the packages the build lacks (rig/scripts/install-packages.sh); the two commands take that step
-# themselves, in plain view, and pass --packages-installed. Extra arguments go to the CMake
-# configurations.
+# themselves, in plain view, and pass --packages-installed. --compiler-cache goes to
+# rig/scripts/build.sh, extra arguments to the CMake configurations.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -26,8 +27,11 @@ build_options=()
 install_packages=yes
 while [ $# -gt 0 ]; do
   case "$1" in
-    --release-only) build_options=(--release) ;;
+    --release-only) build_options+=(--release) ;;
     --packages-installed) install_packages=no ;;
+    --compiler-cache)
+      build_options+=(--compiler-cache "${2:?--compiler-cache takes a folder}") && shift
+      ;;
     *) break ;;
   esac
   shift
