@@ -87,24 +87,26 @@ second_compiler() {
     fi
   done
   # One architecture's DLLs, GCC's and clang's of both editions, all four at once, each in a
-  # prefix of its own (two dialogs in one prefix would see each other's windows): GCC's English
-  # DLL in its GCC tree's prefix, the others in copies of it (PELMORA_PREFIX), made under the
-  # prefix's lock, which its wine-run holds while it judges or makes it. The program runs beside
-  # each DLL, so that Windows loads that DLL and not another of its name. Then the two files of
-  # each edition are compared. Prints one line a DLL (with the cases that differ) and ends with 1
-  # when one differs, 2 when the program could not run.
+  # prefix of its own (two dialogs in one prefix would see each other's windows): copies of the
+  # GCC tree's prefix (PELMORA_PREFIX), made under the prefix's lock, which its wine-run holds
+  # while it judges or makes it. Nothing runs in the tree's prefix itself, whose every Wine
+  # process the Windows stage beside this check ends when it starts and stops its lanes. The
+  # program runs beside each DLL, so that Windows loads that DLL and not another of its name.
+  # Then the two files of each edition are compared. Prints one line a DLL (with the cases that
+  # differ) and ends with 1 when one differs, 2 when the program could not run.
   compare_architecture() {
-    local arch=$1 edition dll status differing=0 compiler folder prefix run index locale
+    local arch=$1 edition dll status differing=0 compiler folder run index locale
     local pids=() runs=()
     cp "build/$arch/bin/vertex_bits.exe" "$work/clang-$arch/bin/"
     # The tree's prefix made whole first, by its wine-run, where nothing has made it yet.
-    "build/$arch/wine-run" cmd.exe /c exit 0 >"$work/prefix-$arch.log" 2>&1 || {
+    PELMORA_PREFIX="$PWD/build/$arch/wineprefix" "build/$arch/wine-run" --make-prefix \
+      >"$work/prefix-$arch.log" 2>&1 || {
       cat "$work/prefix-$arch.log"
       return 2
     }
     (
       flock 9
-      for run in gcc-Japanese clang-English clang-Japanese; do
+      for run in gcc-English gcc-Japanese clang-English clang-Japanese; do
         pelmora_copy_prefix "build/$arch/wineprefix" "$work/prefix-$arch-$run" || exit 1
       done
     ) 9>"build/$arch/wineprefix.lock" || return 2
@@ -113,12 +115,10 @@ second_compiler() {
       [ $compiler = gcc ] || folder=$work/clang-$arch
       for edition in English Japanese; do
         run=$compiler-$edition
-        prefix=$work/prefix-$arch-$run
-        [ "$run" != gcc-English ] || prefix=
         locale=()
         [ "$edition" = English ] ||
           locale=(LANG="${facts[JAPANESE_LOCALE]}" LC_ALL="${facts[JAPANESE_LOCALE]}")
-        (cd "$folder/bin" && env "${locale[@]}" ${prefix:+PELMORA_PREFIX="$prefix"} \
+        (cd "$folder/bin" && env "${locale[@]}" PELMORA_PREFIX="$work/prefix-$arch-$run" \
           "$OLDPWD/build/$arch/wine-run" ./vertex_bits.exe "Pelmora$edition.dll" \
           "$work/vertices/$compiler-$arch-$edition.txt") >"$work/vertices-$arch-$run.log" 2>&1 &
         pids+=($!)
@@ -136,7 +136,8 @@ second_compiler() {
     for edition in English Japanese; do
       dll=Pelmora$edition.dll
       status=0
-      (cd "build/$arch/bin" && ../wine-run ./vertex_bits.exe --compare \
+      (cd "build/$arch/bin" && PELMORA_PREFIX="$work/prefix-$arch-gcc-$edition" \
+        ../wine-run ./vertex_bits.exe --compare \
         "$work/vertices/clang-$arch-$edition.txt" "$work/vertices/gcc-$arch-$edition.txt") \
         >"$work/vertices-$arch.log" 2>&1 || status=$?
       if [ $status -eq 0 ]; then

@@ -115,7 +115,12 @@ stop_lanes() {
       pelmora_stop_display "$lane"
     ) &
   done
-  pelmora_end_prefix "$tree/wineprefix" || true
+  # Under the prefix's lock, which a wine-run holds while it makes the prefix: a making beside
+  # the stage (the release check's) is not ended half-way.
+  (
+    flock 9
+    pelmora_end_prefix "$tree/wineprefix"
+  ) 9>"$tree/wineprefix.lock" || true
   wait
   rm -f "$lanes/resources.json" "$lanes/started-by"
 }
