@@ -23,6 +23,12 @@ endif()
 # on the command line and so take precedence).
 function(pelmora_plugin_code target)
   set_target_properties(${target} PROPERTIES PELMORA_PLUGIN_CODE ON)
+  # Compiled by the compiler itself, never taken from a compiler cache (PELMORA_COMPILER_CACHE),
+  # which would hand the compiler other paths than the maps below are written for.
+  if(PELMORA_COMPILER_CACHE)
+    set_target_properties(${target} PROPERTIES C_COMPILER_LAUNCHER "${PELMORA_JOB_SLOT}"
+                                               CXX_COMPILER_LAUNCHER "${PELMORA_JOB_SLOT}")
+  endif()
   target_compile_options(
     ${target} BEFORE PRIVATE
     "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.;-ffile-prefix-map=${PROJECT_SOURCE_DIR}/src=.>")
