@@ -89,8 +89,10 @@ bool RunCases(const StandinPlugIn& plugIn, size_t piece, size_t pieces, std::FIL
       const DialogRun run = RunDrivenDialog(
           script, [&] { return static_cast<intptr_t>(plugIn.create(0, &standinDocument)); });
       if (!run.found || run.stuck) {
-        std::fprintf(stderr, "vertex_bits: the dialog of %s %s\n", CaseName(family, set).c_str(),
-                     run.found ? "stopped responding" : "never opened");
+        std::fprintf(stderr, "vertex_bits: the dialog of %s %s (the create command returned %d)\n",
+                     CaseName(family, set).c_str(),
+                     run.found ? "stopped responding" : "never opened",
+                     static_cast<int>(run.result));
         return false;
       }
       const bool added = run.result == 1 && standinDocument.objects.size() == 1;
