@@ -1,11 +1,15 @@
 // The dialog driver: a thread that plays a user's actions on the modal dialog of another thread
 // and records what the dialog shows.
 //
-// Two hooks on the dialog's thread tell the driver what happens there: one sees the dialog being
-// shown and destroyed, the other sees every message the thread takes from its queue. After each
-// action the driver posts a marker message behind what it posted and waits until the thread
-// takes it; when nothing else was taken before the marker, the queue had run empty and the
-// dialog has handled the action and everything it caused.
+// The dialog's thread tells the driver what happens there: a hook on the messages sent on the
+// thread sees the dialog being shown, and then gives way to a procedure of the driver's in front
+// of the dialog's own, which sees the dialog's messages, sent and posted, to its destruction;
+// a hook on the thread's queue sees every message the thread takes from it. (A hook on every
+// sent message, painting's included, would cost the window system a round of its own for each
+// one, some two thousand a dialog.) After each action the driver posts a marker message behind
+// what it posted and waits until the thread takes it; when nothing else was taken before the
+// marker, the queue had run empty and the dialog has handled the action and everything it
+// caused.
 #include <windows.h>
 
 #include <algorithm>
@@ -40,8 +44,10 @@ struct DriverWatch {
 };
 
 DriverWatch watch;
-HHOOK windowHook = nullptr;
+HHOOK windowHook = nullptr;  // until the dialog is shown
 HHOOK queueHook = nullptr;
+WNDPROC dialogProcedure = nullptr;  // the dialog's own, behind WatchDialog
+bool dialogUnicode = false;         // whether the dialog is a window of the W functions
 UINT markerMessage = 0;  // posted with a sequence number from 1; sent with 0 to paint now
 
 bool IsDialogWindow(HWND window) {
@@ -56,31 +62,55 @@ void CountOkCommand(HWND window, UINT message, WPARAM wordParam) {
   }
 }
 
+// In front of the shown dialog's own procedure, on its thread: every message the dialog gets,
+// sent or posted, passes here first, as it would pass a hook.
+LRESULT CALLBACK WatchDialog(HWND window, UINT message, WPARAM wordParam, LPARAM longParam) {
+  const WNDPROC procedure = dialogProcedure;
+  const bool unicode = dialogUnicode;
+  if (message == WM_NCDESTROY) {
+    if (unicode) {
+      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
+    } else {
+      SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
+    }
+    std::lock_guard<std::mutex> lock(watch.mutex);
+    watch.dialogGone = true;
+    watch.changed.notify_all();
+  } else if (message == markerMessage && wordParam == 0) {
+    // On the dialog's own thread, so that every pending paint is done when the send returns.
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  } else if (message == WM_COMMAND) {
+    std::lock_guard<std::mutex> lock(watch.mutex);
+    CountOkCommand(window, message, wordParam);
+  }
+  return unicode ? CallWindowProcW(procedure, window, message, wordParam, longParam)
+                 : CallWindowProcA(procedure, window, message, wordParam, longParam);
+}
+
+// Until the dialog is shown: then puts WatchDialog in front of it and takes itself off.
 LRESULT CALLBACK WatchWindows(int code, WPARAM wordParam, LPARAM longParam) {
+  bool shown = false;
   if (code == HC_ACTION) {
     const CWPSTRUCT& call = *reinterpret_cast<const CWPSTRUCT*>(longParam);
     if (call.message == WM_SHOWWINDOW && call.wParam &&
         !(GetWindowLongA(call.hwnd, GWL_STYLE) & WS_CHILD) && IsDialogWindow(call.hwnd)) {
+      dialogUnicode = IsWindowUnicode(call.hwnd) != FALSE;
+      const LONG_PTR watcher = reinterpret_cast<LONG_PTR>(WatchDialog);
+      dialogProcedure = reinterpret_cast<WNDPROC>(
+          dialogUnicode ? SetWindowLongPtrW(call.hwnd, GWLP_WNDPROC, watcher)
+                        : SetWindowLongPtrA(call.hwnd, GWLP_WNDPROC, watcher));
       std::lock_guard<std::mutex> lock(watch.mutex);
-      if (!watch.dialog) {
-        watch.dialog = call.hwnd;
-        watch.changed.notify_all();
-      }
-    } else if (call.message == WM_NCDESTROY) {
-      std::lock_guard<std::mutex> lock(watch.mutex);
-      if (call.hwnd == watch.dialog) {
-        watch.dialogGone = true;
-        watch.changed.notify_all();
-      }
-    } else if (call.message == markerMessage && call.wParam == 0) {
-      // On the dialog's own thread, so that every pending paint is done when the send returns.
-      RedrawWindow(call.hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    } else if (call.message == WM_COMMAND) {
-      std::lock_guard<std::mutex> lock(watch.mutex);
-      CountOkCommand(call.hwnd, call.message, call.wParam);
+      watch.dialog = call.hwnd;
+      watch.changed.notify_all();
+      shown = true;
     }
   }
-  return CallNextHookEx(windowHook, code, wordParam, longParam);
+  const LRESULT result = CallNextHookEx(windowHook, code, wordParam, longParam);
+  if (shown) {
+    UnhookWindowsHookEx(windowHook);
+    windowHook = nullptr;
+  }
+  return result;
 }
 
 LRESULT CALLBACK WatchQueue(int code, WPARAM removal, LPARAM longParam) {
@@ -93,7 +123,6 @@ LRESULT CALLBACK WatchQueue(int code, WPARAM removal, LPARAM longParam) {
       watch.changed.notify_all();
     } else if (message.message != WM_TIMER && message.message != 0x0118 /* WM_SYSTIMER */) {
       ++watch.othersTaken;
-      CountOkCommand(message.hwnd, message.message, message.wParam);
     }
   }
   return CallNextHookEx(queueHook, code, removal, longParam);
@@ -433,7 +462,7 @@ DialogRun RunDrivenDialog(const DialogScript& script, const std::function<intptr
   driverThread.join();
   CloseHandle(driverDone);
   UnhookWindowsHookEx(queueHook);
-  UnhookWindowsHookEx(windowHook);
+  if (windowHook) UnhookWindowsHookEx(windowHook);
   queueHook = windowHook = nullptr;
   return run;
 }
