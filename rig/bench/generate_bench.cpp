@@ -39,10 +39,10 @@ size_t peakBytes = 0;
 
 }  // namespace
 
-extern "C" void* __real_malloc(size_t size);  // NOLINT(bugprone-reserved-identifier)
-extern "C" void __real_free(void* pointer);   // NOLINT(bugprone-reserved-identifier)
+extern "C" void* __real_malloc(size_t size);  // NOLINT(clang-diagnostic-reserved-identifier)
+extern "C" void __real_free(void* pointer);   // NOLINT(clang-diagnostic-reserved-identifier)
 
-extern "C" void* __wrap_malloc(size_t size) {  // NOLINT(bugprone-reserved-identifier)
+extern "C" void* __wrap_malloc(size_t size) {  // NOLINT(clang-diagnostic-reserved-identifier)
   void* block = __real_malloc(size + kHeader);
   if (block == nullptr) return nullptr;
   *static_cast<size_t*>(block) = size;
@@ -51,7 +51,7 @@ extern "C" void* __wrap_malloc(size_t size) {  // NOLINT(bugprone-reserved-ident
   return static_cast<char*>(block) + kHeader;
 }
 
-extern "C" void __wrap_free(void* pointer) {  // NOLINT(bugprone-reserved-identifier)
+extern "C" void __wrap_free(void* pointer) {  // NOLINT(clang-diagnostic-reserved-identifier)
   if (pointer == nullptr) return;
   void* block = static_cast<char*>(pointer) - kHeader;
   allocatedBytes -= *static_cast<size_t*>(block);

@@ -35,7 +35,9 @@ windows_of() { comm -13 <(echo "$native") <(sources "$1"/compile_commands.json);
 
 jobs=$(nproc)
 # clang-tidy in the test command's job slots, beside its builds.
-tidy=("$root/rig/scripts/job-slot.sh" clang-tidy)
+# The compiler's warnings of reserved identifiers and macros, which .clang-tidy checks by.
+tidy=("$root/rig/scripts/job-slot.sh" clang-tidy --extra-arg=-Wreserved-identifier
+  --extra-arg=-Wreserved-macro-identifier)
 status=0
 # Formatting first: it needs no tree, and reports each file that differs. The tracked C++ files:
 # in a clone git lists them; in a source archive, which holds only tracked files, they are all
