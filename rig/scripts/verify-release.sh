@@ -133,13 +133,16 @@ second_compiler() {
       }
     done
     [ "${status:-0}" -eq 0 ] || return 2
+    # Files of the same bytes hold the same cases; only other bytes need the program, which
+    # reads them case by case and names each case that differs.
     for edition in English Japanese; do
       dll=Pelmora$edition.dll
       status=0
-      (cd "build/$arch/bin" && PELMORA_PREFIX="$work/prefix-$arch-gcc-$edition" \
-        ../wine-run ./vertex_bits.exe --compare \
-        "$work/vertices/clang-$arch-$edition.txt" "$work/vertices/gcc-$arch-$edition.txt") \
-        >"$work/vertices-$arch.log" 2>&1 || status=$?
+      cmp -s "$work/vertices/clang-$arch-$edition.txt" "$work/vertices/gcc-$arch-$edition.txt" ||
+        (cd "build/$arch/bin" && PELMORA_PREFIX="$work/prefix-$arch-gcc-$edition" \
+          ../wine-run ./vertex_bits.exe --compare \
+          "$work/vertices/clang-$arch-$edition.txt" "$work/vertices/gcc-$arch-$edition.txt") \
+          >"$work/vertices-$arch.log" 2>&1 || status=$?
       if [ $status -eq 0 ]; then
         echo "verify: same vertices  $arch/$dll from clang and lld as from GCC"
       elif [ $status -eq 1 ]; then
