@@ -85,26 +85,35 @@ if [ $release_status -ne 0 ]; then
 fi
 echo "test.sh: the trees and the release are built ($(($(date +%s) - started)) s); the steps follow"
 
-# Each edition alone configures and builds; its tests are the full build's, run there. Both
-# steps write the tree's log, which a failure shows. What it compiles as build/win32 did, it takes
-# from the compiler cache given (PELMORA_COMPILER_CACHE), which it only reads.
+# Each edition alone configures and builds; its tests are the full build's, run there. What it
+# compiles as build/win32 did, it takes from the compiler cache given (PELMORA_COMPILER_CACHE),
+# which it only reads. The two trees build at once, each writing its log, which a failure shows:
+# one after the other, the second's configuration and last links would run alone at the end.
 # shellcheck disable=SC2317  # run by its step through bash -c, which shellcheck does not follow
 single_editions() {
-  local edition log compiler_cache=$1
+  local edition log compiler_cache=$1 status=0 failed
+  local -A pid
   for edition in English Japanese; do
     log="build/win32-$edition.log"
-    # shellcheck disable=SC2015  # the block is meant for a failure of either command
-    cmake -S . -B "build/win32-$edition" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
-      -DPELMORA_NATIVE_BUILD_DIR="$PWD/build/native" -DPELMORA_WERROR=ON \
-      "-DPELMORA_COMPILER_CACHE=$compiler_cache" -DPELMORA_COMPILER_CACHE_READ_ONLY=ON \
-      "-DPELMORA_EDITIONS=$edition" >"$log" 2>&1 &&
-      cmake --build "build/win32-$edition" >>"$log" 2>&1 || {
-      local status=$?
-      cat "$log"
-      echo "test.sh: configuring or building build/win32-$edition failed"
-      return "$status"
-    }
+    {
+      cmake -S . -B "build/win32-$edition" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
+        -DPELMORA_NATIVE_BUILD_DIR="$PWD/build/native" -DPELMORA_WERROR=ON \
+        "-DPELMORA_COMPILER_CACHE=$compiler_cache" -DPELMORA_COMPILER_CACHE_READ_ONLY=ON \
+        "-DPELMORA_EDITIONS=$edition" >"$log" 2>&1 &&
+        cmake --build "build/win32-$edition" >>"$log" 2>&1
+    } &
+    pid[$edition]=$!
   done
+  for edition in English Japanese; do
+    failed=0
+    wait "${pid[$edition]}" || failed=$?
+    if [ "$failed" -ne 0 ]; then
+      cat "build/win32-$edition.log"
+      echo "test.sh: configuring or building build/win32-$edition failed"
+      status=$failed
+    fi
+  done
+  return "$status"
 }
 
 # The native tree once more, with AddressSanitizer and UndefinedBehaviorSanitizer
