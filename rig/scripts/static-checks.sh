@@ -70,9 +70,30 @@ shell_files | xargs -0 shellcheck -x --source-path=SCRIPTDIR || status=1
 # batches would wait on each other's.
 findings=$(mktemp -d "${TMPDIR:-/tmp}/pelmora-tidy.XXXXXX")
 trap 'rm -rf "$findings"' EXIT
+# clang-tidy checks a file once for each of a tree's commands that compile it. A file's other
+# commands compile the same code for the other edition, or for another variant of a test host,
+# with other definitions of texts and names: each file is checked by its first command only, from
+# a copy of the tree's compile commands that keeps that one (commands_of TREE).
+commands_of() { echo "$findings/commands/${1//\//_}"; }
+first_commands() {
+  mkdir -p "$2"
+  python3 - "$1/compile_commands.json" "$2/compile_commands.json" <<'PY'
+import json, sys
+seen, first = set(), []
+for entry in json.load(open(sys.argv[1])):
+    if entry["file"] not in seen:
+        seen.add(entry["file"])
+        first.append(entry)
+json.dump(first, open(sys.argv[2], "w"), indent=1)
+PY
+}
+for tree in "$native_tree" "$win32_tree" "$win64_tree"; do
+  first_commands "$tree" "$(commands_of "$tree")"
+done
 # shellcheck disable=SC2317 # run from the batches list below
 native_batch() {
-  echo "$native" | xargs -P "$jobs" -n 1 "${tidy[@]}" -p "$native_tree" --quiet 2>/dev/null
+  echo "$native" | xargs -P "$jobs" -n 1 "${tidy[@]}" \
+    -p "$(commands_of "$native_tree")" --quiet 2>/dev/null
 }
 # clang parses each MinGW build as its target, with MinGW's C++ and Windows headers but its own
 # built-in headers in place of GCC's.
@@ -89,7 +110,8 @@ windows_batch() {
   done < <(echo | "$triple-g++-posix" -xc++ -E -v - 2>&1 |
     sed -n '/#include <...> search starts here:/,/End of search list./p' | sed '1d;$d' |
     sed 's/^ *//' | xargs -n 1 realpath -m)
-  windows_of "$tree" | xargs -P "$jobs" -n 1 "${tidy[@]}" -p "$tree" --quiet "${windows_args[@]}" \
+  windows_of "$tree" | xargs -P "$jobs" -n 1 "${tidy[@]}" -p "$(commands_of "$tree")" \
+    --quiet "${windows_args[@]}" \
     2>/dev/null
 }
 # The fuzz targets are built only by rig/scripts/fuzz.sh, with clang; their flags are plain, but for
