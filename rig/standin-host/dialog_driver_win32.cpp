@@ -62,17 +62,22 @@ void CountOkCommand(HWND window, UINT message, WPARAM wordParam) {
   }
 }
 
+// Makes `procedure` the dialog's window procedure, through the functions of the dialog's own
+// character set (dialogUnicode), so that its messages keep their form; returns the one it
+// replaces.
+WNDPROC SetDialogProcedure(HWND window, WNDPROC procedure) {
+  const LONG_PTR value = reinterpret_cast<LONG_PTR>(procedure);
+  return reinterpret_cast<WNDPROC>(dialogUnicode ? SetWindowLongPtrW(window, GWLP_WNDPROC, value)
+                                                 : SetWindowLongPtrA(window, GWLP_WNDPROC, value));
+}
+
 // In front of the shown dialog's own procedure, on its thread: every message the dialog gets,
 // sent or posted, passes here first, as it would pass a hook.
 LRESULT CALLBACK WatchDialog(HWND window, UINT message, WPARAM wordParam, LPARAM longParam) {
   const WNDPROC procedure = dialogProcedure;
   const bool unicode = dialogUnicode;
   if (message == WM_NCDESTROY) {
-    if (unicode) {
-      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
-    } else {
-      SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
-    }
+    SetDialogProcedure(window, procedure);
     std::lock_guard<std::mutex> lock(watch.mutex);
     watch.dialogGone = true;
     watch.changed.notify_all();
@@ -95,10 +100,7 @@ LRESULT CALLBACK WatchWindows(int code, WPARAM wordParam, LPARAM longParam) {
     if (call.message == WM_SHOWWINDOW && call.wParam &&
         !(GetWindowLongA(call.hwnd, GWL_STYLE) & WS_CHILD) && IsDialogWindow(call.hwnd)) {
       dialogUnicode = IsWindowUnicode(call.hwnd) != FALSE;
-      const LONG_PTR watcher = reinterpret_cast<LONG_PTR>(WatchDialog);
-      dialogProcedure = reinterpret_cast<WNDPROC>(
-          dialogUnicode ? SetWindowLongPtrW(call.hwnd, GWLP_WNDPROC, watcher)
-                        : SetWindowLongPtrA(call.hwnd, GWLP_WNDPROC, watcher));
+      dialogProcedure = SetDialogProcedure(call.hwnd, WatchDialog);
       std::lock_guard<std::mutex> lock(watch.mutex);
       watch.dialog = call.hwnd;
       watch.changed.notify_all();
